@@ -1,0 +1,54 @@
+#include "qtui.h"
+
+#include "app/model/programerror.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <cstdlib>
+
+namespace tolmar {
+
+MsgResult QtMessageSink::ShowMessage(const std::string& text, const std::string& title,
+                                     MsgButtons buttons, MsgIcon icon)
+{
+    QMessageBox box(parent_);
+    box.setWindowTitle(ToQt(title));
+    box.setText(ToQt(text).replace(QChar('\r'), QChar('\n')));
+    switch (icon) {
+    case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
+    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    switch (buttons) {
+    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MsgButtons::RetryCancel: box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel); break;
+    case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MsgButtons::YesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Cancel: return MsgResult::Cancel;
+    case QMessageBox::Retry: return MsgResult::Retry;
+    case QMessageBox::Yes: return MsgResult::Yes;
+    case QMessageBox::No: return MsgResult::No;
+    default: return MsgResult::Ok;
+    }
+}
+
+void QtMessageSink::Beep()
+{
+    QApplication::beep();
+}
+
+void InstallProgramErrorBox()
+{
+    SetProgramErrorHandler([](const std::string& text) {
+        QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Program Error"), ToQt(text));
+        std::exit(EXIT_FAILURE);
+    });
+}
+
+} // namespace tolmar
