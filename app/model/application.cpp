@@ -22,6 +22,7 @@ void ClearApplication(Application& app)
     app.PrgHdr_PathVariable.fill(EmptyPathVariable);
     app.PrgHdr_DBTable.fill(DBTable{});
     app.LineCount = 0;
+    app.ListItems.clear();
     for (int n = 0; n < kFuncCount; ++n)
         app.Initial[n] = InitialRecord(n);
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tolmar {
@@ -36,6 +37,10 @@ struct Application {
     int LineCount = 0;
     std::vector<FuncLine> Lines;          // kLineSlots entries
     std::vector<ParmBuffer> FuncParmBuffer; // kLineSlots entries
+    // The text of each line's item in the line list: its number formatted "0000", then
+    // its list text (label, function name, parameters, tab-separated). The list on the
+    // screen mirrors these; the file stores them. LineCount entries.
+    std::vector<std::string> ListItems;
 
     // By function number; std::monostate for the numbers that name no function.
     std::array<AnyParm, kFuncCount> Initial{};
