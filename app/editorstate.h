@@ -1,0 +1,36 @@
+#pragma once
+// The editor's state around the one application: the file it came from, the speech
+// format, the flags of the main window and the line-editing hand-over between the main
+// window and the command dialogs. Plain data, no widgets, so the commands that change it
+// are tested without a screen. The program owns one, inside the main window.
+#include "app/model/application.h"
+
+#include <string>
+
+namespace tolmar {
+
+struct EditorState {
+    Application app;
+
+    std::string FileTitle = "Untitled";
+    std::string FilePath;
+    int SpeechFormat = 0;
+    bool HiddenFuncsFlag = false;
+    int DefineIndex = 0;
+
+    // Line editing: the line being edited, the function's name in and the list text out,
+    // whether the dialog edits the selected line, and how the dialogs were closed.
+    FuncLine CurLine;
+    std::string CurParmText;
+    bool EditLine = false;
+    bool ParmOK = false;
+    bool FuncSelected = false;
+
+    // Goto search keys: reset at start only, they survive New, Open and Close.
+    int GotoFuncNo = 0;
+    std::string GotoVarKey;
+    std::string GotoLabelKey;
+    std::string GotoPathKey;
+};
+
+} // namespace tolmar
