@@ -26,11 +26,13 @@ struct EditorState {
     bool ParmOK = false;
     bool FuncSelected = false;
 
-    // Goto search keys: reset at start only, they survive New, Open and Close.
-    int GotoFuncNo = 0;
-    std::string GotoVarKey;
-    std::string GotoLabelKey;
-    std::string GotoPathKey;
+    // Goto search keys: reset at start only, they survive New, Open and Close. A key is
+    // not set while its name is empty (GotoFuncNo: while it is -1). The path key has the
+    // variable layout: Type holds the path type code, Name the path variable's name.
+    int GotoFuncNo = -1;
+    Variable GotoVarKey;
+    LabelRef GotoLabelKey;
+    Variable GotoPathKey;
 };
 
 } // namespace tolmar
