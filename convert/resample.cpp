@@ -1,0 +1,193 @@
+// Rate conversion by L/M: interpolate by L, low-pass, decimate by M, done as a polyphase
+// filter so each output costs one short dot product whatever L is. 11025 and its
+// multiples count as 11000, 22000 and 44000: the factors are ratios of the kilohertz codes.
+#include "resample.h"
+
+#include "filters.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace sndwarp {
+
+namespace {
+
+struct RateRow {
+    std::int32_t SourceKHz;
+    std::int32_t TargetKHz;
+    std::int16_t L;
+    std::int16_t M;
+    const std::int16_t* Prototype;
+    std::int16_t Length; // n, the prototype's taps
+    StageFunction* Stage;
+};
+
+template <const auto& Table>
+constexpr RateRow Row(std::int32_t from, std::int32_t to, std::int16_t l, std::int16_t m, StageFunction* stage)
+{
+    return {from, to, l, m, Table.data(), static_cast<std::int16_t>(Table.size()), stage};
+}
+
+using namespace filters;
+
+// By row; rows 3 and 9 belong to no rate pair.
+constexpr RateRow kRows[] = {
+    Row<P128a>(6, 8, 4, 3, SNQ_Convert06to08),
+    Row<P96>(8, 6, 3, 4, SNQ_Convert08to06),
+    Row<P352>(8, 11, 11, 8, SNQ_Convert08to11),
+    {},
+    Row<P352>(8, 22, 11, 4, SNQ_Convert08to22),
+    Row<P352>(8, 44, 11, 2, SNQ_Convert08to44),
+    Row<P256>(11, 8, 8, 11, SNQ_Convert11to08),
+    Row<P32a>(11, 22, 2, 1, SNQ_Convert11to22),
+    Row<P32b>(11, 44, 4, 1, SNQ_Convert11to44),
+    {},
+    Row<P128b>(22, 8, 4, 11, SNQ_Convert22to08),
+    Row<P64a>(22, 11, 1, 2, SNQ_Convert22to11),
+    Row<P32a>(22, 44, 2, 1, SNQ_Convert22to44),
+    Row<P64b>(44, 8, 2, 11, SNQ_Convert44to08),
+    Row<P128a>(44, 11, 1, 4, SNQ_Convert44to11),
+    Row<P64a>(44, 22, 1, 2, SNQ_Convert44to22),
+};
+static_assert(std::size(kRows) == RatesEqual);
+
+constexpr bool HasRow(std::int32_t row)
+{
+    return row >= 0 && row < RatesEqual && kRows[row].L != 0;
+}
+
+// Input kept beyond the filter's taps before the history is moved down, so the move
+// happens once per this many samples instead of once per sample.
+constexpr std::uint32_t kHistorySlack = 4096;
+
+std::int16_t RunConverter(ControlBlock* block, std::int32_t row, std::string_view routine, const std::uint16_t* in,
+                          std::uint32_t inCount, std::uint32_t* inUsed, std::uint16_t* out, std::uint32_t capacity,
+                          std::uint32_t* outCount)
+{
+    auto& b = CheckBlock<ConvertControlBlock>(block, static_cast<std::int16_t>(row), routine);
+    SNQ_Resample(b, Samples(in), inCount, inUsed, Samples(out), capacity, outCount);
+    return 1;
+}
+
+} // namespace
+
+std::int32_t SelectRateConverter(std::int32_t sourceKHz, std::int32_t targetKHz)
+{
+    for (std::int32_t row = 0; row < RatesEqual; ++row)
+        if (HasRow(row) && kRows[row].SourceKHz == sourceKHz && kRows[row].TargetKHz == targetKHz)
+            return row;
+    return RatesEqual;
+}
+
+StageFunction* ConverterStage(std::int32_t row)
+{
+    return row > Row08to06 && HasRow(row) ? kRows[row].Stage : nullptr;
+}
+
+BlockPtr SNQ_ConvertCreate(std::int32_t row)
+{
+    if (!HasRow(row))
+        InvalidCreateType("SNQ_ConvertCreate", "converter");
+    const RateRow& r = kRows[row];
+    BlockPtr block = NewBlock<ConvertControlBlock>("SNQ_ConvertCreate", static_cast<std::int16_t>(row));
+    auto& b = static_cast<ConvertControlBlock&>(*block);
+    b.LastIndex = static_cast<std::int16_t>(r.Length - 1);
+    b.L = r.L;
+    b.M = r.M;
+    b.Taps = static_cast<std::int16_t>((r.Length - 1) / r.L);
+    b.Phase = static_cast<std::int16_t>(r.L - r.M);
+    b.Prototype = r.Prototype;
+    try {
+        b.Matrix.resize(static_cast<std::size_t>(b.L) * b.Taps);
+        b.History.assign(b.Taps + kHistorySlack, 0);
+    } catch (const std::bad_alloc&) {
+        OutOfMemory("SNQ_ConvertCreate");
+    }
+    // Phase p takes every L-th coefficient from start + p, where start centres the taps
+    // on the prototype's peak; the prototype's first L values are never used. Each phase
+    // is stored reversed so the dot product runs forward over the history.
+    const int start = r.Length / 2 - (b.Taps / 2) * b.L;
+    for (int p = 0; p < b.L; ++p)
+        for (int k = 0; k < b.Taps; ++k)
+            b.Matrix[static_cast<std::size_t>(p) * b.Taps + (b.Taps - 1 - k)] =
+                static_cast<std::int16_t>(b.L * r.Prototype[start + p + k * b.L]);
+    b.HistoryEnd = static_cast<std::uint32_t>(b.Taps); // the delay line starts silent
+    return block;
+}
+
+// One output per step: advance the phase by M, take in one input sample for each L it
+// passes, then filter with the phase's coefficients. The phase and the history live in
+// the block, so a call that runs out of input in the middle resumes there next time and
+// the output does not depend on how the input is cut into calls.
+void SNQ_Resample(ConvertControlBlock& b, const std::int16_t* in, std::uint32_t inCount, std::uint32_t* inUsed,
+                  std::int16_t* out, std::uint32_t capacity, std::uint32_t* outCount)
+{
+    const int taps = b.Taps;
+    const int l = b.L;
+    const int m = b.M;
+    int phase = b.Phase;
+    std::uint32_t used = 0;
+    std::uint32_t written = 0;
+    std::int16_t* history = b.History.data();
+    const auto historySize = static_cast<std::uint32_t>(b.History.size());
+    std::uint32_t end = b.HistoryEnd;
+
+    while (inCount != 0 && written < capacity) {
+        phase += m;
+        bool starved = false;
+        while (phase >= l) {
+            if (used == inCount) {
+                phase -= m;
+                starved = true;
+                break;
+            }
+            if (end == historySize) {
+                std::memmove(history, history + end - taps, taps * sizeof *history);
+                end = static_cast<std::uint32_t>(taps);
+            }
+            history[end++] = in[used++];
+            phase -= l;
+        }
+        if (starved)
+            break;
+
+        // Each product is scaled down before it is added, so 31 full-scale products fit.
+        const std::int16_t* x = history + end - taps;
+        const std::int16_t* c = b.Matrix.data() + static_cast<std::size_t>(phase) * taps;
+        std::int32_t acc = 0;
+        for (int k = 0; k < taps; ++k)
+            acc += (static_cast<std::int32_t>(x[k]) * c[k]) >> 4;
+        out[written++] = static_cast<std::int16_t>(std::clamp(acc >> 11, -32768, 32767));
+        if (used == inCount)
+            break;
+    }
+    b.Phase = static_cast<std::int16_t>(phase);
+    b.HistoryEnd = end;
+    *inUsed = used;
+    *outCount = written;
+}
+
+#define SNDWARP_CONVERTER(name, row)                                                                                 \
+    std::int16_t name(ControlBlock* block, const std::uint16_t* in, std::uint32_t inCount, std::uint32_t* inUsed,    \
+                      std::uint16_t* out, std::uint32_t capacity, std::uint32_t* outCount)                           \
+    {                                                                                                                \
+        return RunConverter(block, row, #name, in, inCount, inUsed, out, capacity, outCount);                        \
+    }
+
+SNDWARP_CONVERTER(SNQ_Convert06to08, Row06to08)
+SNDWARP_CONVERTER(SNQ_Convert08to06, Row08to06)
+SNDWARP_CONVERTER(SNQ_Convert08to11, Row08to11)
+SNDWARP_CONVERTER(SNQ_Convert08to22, Row08to22)
+SNDWARP_CONVERTER(SNQ_Convert08to44, Row08to44)
+SNDWARP_CONVERTER(SNQ_Convert11to08, Row11to08)
+SNDWARP_CONVERTER(SNQ_Convert11to22, Row11to22)
+SNDWARP_CONVERTER(SNQ_Convert11to44, Row11to44)
+SNDWARP_CONVERTER(SNQ_Convert22to08, Row22to08)
+SNDWARP_CONVERTER(SNQ_Convert22to11, Row22to11)
+SNDWARP_CONVERTER(SNQ_Convert22to44, Row22to44)
+SNDWARP_CONVERTER(SNQ_Convert44to08, Row44to08)
+SNDWARP_CONVERTER(SNQ_Convert44to11, Row44to11)
+SNDWARP_CONVERTER(SNQ_Convert44to22, Row44to22)
+
+} // namespace sndwarp

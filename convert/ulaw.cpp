@@ -1,0 +1,56 @@
+// u-law (G.711) on 16-bit samples.
+#include "codecs.h"
+#include "pcm.h"
+
+#include <bit>
+
+namespace sndwarp {
+
+namespace {
+
+constexpr int kClip = 32635;
+constexpr int kBias = 132;
+
+} // namespace
+
+std::uint8_t LinearToULaw(std::int16_t sample)
+{
+    const int sign = sample < 0 ? 0x80 : 0;
+    int magnitude = sample < 0 ? -sample : sample;
+    if (magnitude > kClip)
+        magnitude = kClip;
+    magnitude += kBias;
+    const int exponent = std::bit_width(static_cast<unsigned>(magnitude)) - 8;
+    const int mantissa = (magnitude >> (exponent + 3)) & 0x0F;
+    return static_cast<std::uint8_t>(~(sign | (exponent << 4) | mantissa));
+}
+
+std::int16_t ULawToLinear(std::uint8_t code)
+{
+    const int u = static_cast<std::uint8_t>(~code);
+    const int exponent = (u >> 4) & 7;
+    const int mantissa = u & 0x0F;
+    const int magnitude = ((mantissa * 8 + kBias) << exponent) - kBias;
+    return static_cast<std::int16_t>((u & 0x80) ? -magnitude : magnitude);
+}
+
+std::int16_t SNQ_CompressULAW(ControlBlock* block, const std::uint16_t* in, std::uint32_t inCount,
+                              std::uint32_t* inUsed, std::uint16_t* out, std::uint32_t capacity,
+                              std::uint32_t* outCount)
+{
+    auto& b = CheckBlock<PcmControlBlock>(block, TagULawCompress, "SNQ_CompressULAW");
+    b.Count = 0; // a code left over from the previous call is dropped
+    PackBytes(b, in, inCount, inUsed, out, capacity, outCount, LinearToULaw);
+    return 1;
+}
+
+std::int16_t SNQ_ExpandULAW(ControlBlock* block, const std::uint16_t* in, std::uint32_t inCount,
+                            std::uint32_t* inUsed, std::uint16_t* out, std::uint32_t capacity,
+                            std::uint32_t* outCount)
+{
+    auto& b = CheckBlock<PcmControlBlock>(block, TagULawExpand, "SNQ_ExpandULAW");
+    UnpackBytes(b, in, inCount, inUsed, out, capacity, outCount, ULawToLinear);
+    return 1;
+}
+
+} // namespace sndwarp
