@@ -1,0 +1,164 @@
+#include "oki32.h"
+
+#include "codecs.h"
+
+#include <algorithm>
+#include <array>
+
+namespace sndwarp {
+namespace {
+
+constexpr std::array<std::int32_t, 49> kStep = {
+    16,  17,  19,  21,  23,  25,  28,  31,  34,  37,  41,  45,   50,   55,   60,   66,   73,
+    80,  88,  97,  107, 118, 130, 143, 157, 173, 190, 209, 230,  253,  279,  307,  337,  371,
+    408, 449, 494, 544, 598, 658, 724, 796, 876, 963, 1060, 1166, 1282, 1411, 1552};
+
+// Step index change by magnitude class (the code without its sign bit).
+constexpr std::array<int, 8> kIndexChange = {-1, -1, -1, -1, 2, 4, 6, 8};
+
+constexpr std::int16_t NextIndex(std::int16_t index, unsigned code)
+{
+    return static_cast<std::int16_t>(std::clamp(index + kIndexChange[code & 7], 0, 48));
+}
+
+// Moves the estimate by about (2q + 1) x step / 8 for class q; the estimate is not
+// limited to 13 bits and wraps at 16 bits as the sum wraps at 32 bits.
+inline std::int32_t PredictorStep(std::int16_t& estimate, unsigned code, std::int32_t step)
+{
+    std::int32_t m = static_cast<std::int32_t>(((code & 7) * 1024 + 512) * 16) * step;
+    if (code & 8)
+        m = -m;
+    const auto sum = static_cast<std::int32_t>(static_cast<std::uint32_t>(estimate) * 65536u +
+                                               static_cast<std::uint32_t>(m));
+    estimate = static_cast<std::int16_t>(sum >> 16);
+    return sum;
+}
+
+// The boards clear the estimate after quiet, except at its very ends, which are pushed
+// over the 16-bit edge instead; files decode as they always have.
+constexpr std::int16_t QuietEstimate(std::int16_t estimate)
+{
+    if (estimate >= 32752)
+        return static_cast<std::int16_t>(estimate + 16);
+    if (estimate < -32752)
+        return static_cast<std::int16_t>(estimate - 16);
+    return 0;
+}
+
+} // namespace
+
+Oki32Coded Oki32EncodeSample(Oki32Encoder& enc, std::int16_t x)
+{
+    const std::int32_t step = kStep[enc.Index];
+    std::int32_t d = static_cast<std::int16_t>((x >> 3) - enc.Estimate);
+    unsigned code = 0;
+    if (d < 0) {
+        code = 8;
+        d = -d;
+    }
+    // Step, half step and quarter step.
+    if (d >= step) {
+        code += 4;
+        d -= step;
+    }
+    std::int32_t part = step >> 1;
+    if (d >= part) {
+        code += 2;
+        d -= part;
+    }
+    part >>= 1;
+    if (d >= part)
+        code += 1;
+    const std::int32_t sum = PredictorStep(enc.Estimate, code, step);
+    enc.Index = NextIndex(enc.Index, code);
+    return {static_cast<std::uint8_t>(code), sum};
+}
+
+std::int16_t Oki32Sample(std::int32_t sum)
+{
+    // Formed from the whole sum: an estimate beyond 13 bits gives a limited sample, not
+    // one wrapped to the other sign.
+    return static_cast<std::int16_t>(std::clamp(2 * (sum >> 14), -32768, 32767));
+}
+
+SpanCounts Oki32Encode(Oki32Encoder& enc, NibblePacker& packer, std::span<const std::int16_t> in,
+                       std::span<std::uint16_t> out)
+{
+    Oki32Encoder s = enc;
+    const SpanCounts n = PackNibbles(packer, in, out, [&s](std::int16_t x) { return Oki32EncodeSample(s, x).code; });
+    enc = s;
+    return n;
+}
+
+std::uint32_t SNQ_ExpandOki32Block(const std::uint16_t* words, std::int16_t* samples, std::uint32_t wordCount,
+                                   Oki32Decoder& dec)
+{
+    Oki32Decoder s = dec;
+    s.Estimate = static_cast<std::int16_t>(s.Estimate - s.Mean);
+    std::int32_t total = 0;
+    const auto decode = [&s, &total](unsigned code) {
+        const std::int16_t sample = Oki32Sample(PredictorStep(s.Estimate, code, kStep[s.Index]));
+        s.Index = NextIndex(s.Index, code);
+        s.Quiet = static_cast<std::int16_t>(static_cast<std::int16_t>(s.Index * 1024) + (s.Quiet >> 1));
+        if (s.Quiet == 0)
+            s.Estimate = QuietEstimate(s.Estimate);
+        total += sample;
+        return sample;
+    };
+    for (std::uint32_t i = 0; i < wordCount; ++i)
+        UnpackNibbles(words[i], samples + 4 * i, decode);
+    // About the piece's sum divided by 1024.
+    s.Mean = static_cast<std::int16_t>((total * 64 + 32768) >> 16);
+    dec = s;
+    return 4 * wordCount;
+}
+
+SpanCounts Oki32Decode(Oki32Decoder& dec, std::span<const std::uint16_t> in, std::span<std::int16_t> out)
+{
+    SpanCounts n;
+    for (;;) {
+        const std::uint32_t words = std::min({kOki32PieceWords, static_cast<std::uint32_t>(in.size() - n.used),
+                                              static_cast<std::uint32_t>((out.size() - n.written) / 4)});
+        if (words == 0)
+            return n;
+        n.written += SNQ_ExpandOki32Block(&in[n.used], &out[n.written], words, dec);
+        n.used += words;
+    }
+}
+
+namespace {
+
+struct Oki32ControlBlock : ControlBlock {
+    using ControlBlock::ControlBlock;
+
+    Oki32Encoder Enc;
+    NibblePacker Packer;
+    Oki32Decoder Dec;
+};
+
+} // namespace
+
+BlockPtr SNQ_Oki32Create(int type)
+{
+    if (type != 0 && type != 1)
+        InvalidCreateType("SNQ_Oki32Create", "Oki32");
+    return NewBlock<Oki32ControlBlock>("SNQ_Oki32Create", type == 0 ? TagOki32Compress : TagOki32Expand);
+}
+
+std::int16_t SNQ_CompressOki32(ControlBlock* block, const std::uint16_t* in, std::uint32_t inCount,
+                               std::uint32_t* inUsed, std::uint16_t* out, std::uint32_t capacity,
+                               std::uint32_t* outCount)
+{
+    auto& b = CheckBlock<Oki32ControlBlock>(block, TagOki32Compress, "SNQ_CompressOki32");
+    return StageDone(Oki32Encode(b.Enc, b.Packer, {Samples(in), inCount}, {out, capacity}), inUsed, outCount);
+}
+
+std::int16_t SNQ_ExpandOki32(ControlBlock* block, const std::uint16_t* in, std::uint32_t inCount,
+                             std::uint32_t* inUsed, std::uint16_t* out, std::uint32_t capacity,
+                             std::uint32_t* outCount)
+{
+    auto& b = CheckBlock<Oki32ControlBlock>(block, TagOki32Expand, "SNQ_ExpandOki32");
+    return StageDone(Oki32Decode(b.Dec, {in, inCount}, {Samples(out), capacity}), inUsed, outCount);
+}
+
+} // namespace sndwarp

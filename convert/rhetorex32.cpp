@@ -1,0 +1,168 @@
+#include "rhetorex32.h"
+
+#include "codecs.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace sndwarp {
+namespace {
+
+// Scale that measures a difference in steps, by step row (S >> 11).
+constexpr std::array<std::int32_t, 16> kScale = {2048, 1365, 964, 683, 468, 321, 221, 155,
+                                                 106,  74,   51,  35,  24,  17,  12,  8};
+
+// Reconstruction level of each magnitude class, by step row. The last row is not
+// monotonic and partly negative; encoder and decoder follow it alike.
+constexpr std::array<std::array<std::int32_t, 8>, 16> kLevel = {{
+    {40, 130, 232, 350, 493, 673, 927, 1382},
+    {60, 195, 348, 526, 740, 1010, 1391, 2074},
+    {85, 277, 494, 745, 1048, 1431, 1971, 2938},
+    {121, 391, 697, 1052, 1480, 2021, 2782, 4148},
+    {176, 570, 1017, 1535, 2158, 2947, 4058, 6050},
+    {257, 831, 1482, 2236, 3145, 4295, 5913, 8815},
+    {373, 1206, 2151, 3245, 4564, 6232, 8579, 12791},
+    {534, 1728, 3082, 4649, 6538, 8928, 12290, 18323},
+    {782, 2527, 4507, 6798, 9560, 13055, 17971, 26793},
+    {1115, 3603, 6426, 9692, 13631, 18614, 25623, 32767},
+    {1620, 5233, 9334, 14078, 19799, 27036, 32767, 32767},
+    {2361, 7630, 13608, 20526, 28866, 32767, 32767, 32767},
+    {3447, 11136, 19860, 29955, 32767, 32767, 32767, 32767},
+    {4865, 15717, 28031, 32767, 32767, 32767, 32767, 32767},
+    {6888, 22255, 32767, 32767, 32767, 32767, 32767, 32767},
+    {-10336, 32144, 5984, -24288, 4752, 24112, 24688, -26336},
+}};
+
+// Step state adaptation by magnitude class, the same in every row.
+constexpr std::array<std::int32_t, 8> kAdaptation = {-83, -55, -27, 163, 374, 677, 1864, 3408};
+
+// Magnitude class of a difference measured in steps, for 0 to 127 steps (more is class 7).
+constexpr std::array<std::uint8_t, 128> kClass = [] {
+    constexpr std::array<int, 7> firstOfNextClass = {6, 12, 20, 28, 38, 52, 74};
+    std::array<std::uint8_t, 128> table{};
+    for (int v = 0; v < 128; ++v)
+        table[v] = static_cast<std::uint8_t>(
+            std::count_if(firstOfNextClass.begin(), firstOfNextClass.end(), [v](int t) { return v >= t; }));
+    return table;
+}();
+
+constexpr std::int16_t Saturate(std::int32_t x)
+{
+    return static_cast<std::int16_t>(std::clamp<std::int32_t>(x, -32768, 32767));
+}
+
+// The arithmetic is 32-bit two's complement; products that could leave that range are
+// formed wider and wrapped back.
+constexpr std::int32_t Wrap32(std::int64_t x)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(x));
+}
+
+// The update both sides run for the signed level of the chosen code.
+inline void Update(Rhet32State& s, std::int32_t level, unsigned q)
+{
+    const std::int32_t r = Saturate(s.Estimate + level);
+    const std::int32_t h = level >> 1;
+
+    // B leaks toward 0 and A toward 32767, each by 1/128 of its value per sample.
+    std::int32_t acc = s.CoefB * 32768 + h * s.Recon2;
+    acc -= 256 * (acc >> 15);
+    s.CoefB = Saturate(acc >> 15);
+    acc = s.CoefA * 32768 + h * s.Recon1;
+    acc = acc - 256 * (acc >> 15) + 8388608;
+    s.CoefA = Saturate(acc >> 15);
+
+    const std::int32_t r1 = s.Recon1;
+    s.Recon2 = s.Recon1;
+    // Wraps once the adapted state reaches 32768, which keeps the step state below it.
+    const std::int32_t x = Wrap32((std::int64_t{kAdaptation[q]} + s.Step) * 65536 - s.Step * 1024);
+    s.Step = static_cast<std::int16_t>(std::abs(std::int64_t{x}) >> 16);
+    s.Estimate = Saturate(Wrap32(std::int64_t{s.CoefA} * r + std::int64_t{s.CoefB} * r1) >> 15);
+    s.Recon1 = static_cast<std::int16_t>(r);
+    s.Recon = static_cast<std::int16_t>(r);
+}
+
+} // namespace
+
+std::uint8_t Rhet32EncodeSample(Rhet32State& enc, std::int16_t x)
+{
+    const unsigned row = static_cast<unsigned>(enc.Step) >> 11;
+    const auto d = static_cast<std::int16_t>(x - enc.Estimate); // wraps: 32767 - (-1) is negative
+    const std::int32_t v = (std::abs(std::int32_t{d}) * kScale[row]) >> 15;
+    const unsigned q = kClass[std::min<std::int32_t>(v, 127)];
+    const bool negative = d < 0;
+    Update(enc, negative ? -kLevel[row][q] : kLevel[row][q], q);
+    return static_cast<std::uint8_t>(negative ? q + 8 : q);
+}
+
+std::int16_t Rhet32DecodeNibble(Rhet32State& dec, unsigned nibble)
+{
+    const unsigned row = static_cast<unsigned>(dec.Step) >> 11;
+    const unsigned q = nibble & 7;
+    Update(dec, (nibble & 8) ? -kLevel[row][q] : kLevel[row][q], q);
+    return dec.Recon;
+}
+
+SpanCounts Rhet32Encode(Rhet32State& enc, NibblePacker& packer, std::span<const std::int16_t> in,
+                        std::span<std::uint16_t> out)
+{
+    Rhet32State s = enc;
+    const SpanCounts n = PackNibbles(packer, in, out, [&s](std::int16_t x) { return Rhet32EncodeSample(s, x); });
+    enc = s;
+    return n;
+}
+
+void SNQ_ExpandRhet32Word(std::uint16_t word, std::int16_t* samples, Rhet32State& dec)
+{
+    UnpackNibbles(word, samples, [&dec](unsigned c) { return Rhet32DecodeNibble(dec, c); });
+}
+
+SpanCounts Rhet32Decode(Rhet32State& dec, std::span<const std::uint16_t> in, std::span<std::int16_t> out)
+{
+    Rhet32State s = dec;
+    SpanCounts n;
+    while (n.used < in.size() && out.size() - n.written >= 4) {
+        SNQ_ExpandRhet32Word(in[n.used++], &out[n.written], s);
+        n.written += 4;
+    }
+    dec = s;
+    return n;
+}
+
+namespace {
+
+struct Rhet32ControlBlock : ControlBlock {
+    using ControlBlock::ControlBlock;
+
+    NibblePacker Packer;
+    Rhet32State Enc;
+    Rhet32State Dec;
+};
+
+} // namespace
+
+BlockPtr SNQ_Rhet32Create(int type)
+{
+    if (type != 0 && type != 1)
+        InvalidCreateType("SNQ_Rhet32Create", "Rhet32");
+    return NewBlock<Rhet32ControlBlock>("SNQ_Rhet32Create", type == 0 ? TagRhet32Compress : TagRhet32Expand);
+}
+
+std::int16_t SNQ_CompressRhet32(ControlBlock* block, const std::uint16_t* in, std::uint32_t inCount,
+                                std::uint32_t* inUsed, std::uint16_t* out, std::uint32_t capacity,
+                                std::uint32_t* outCount)
+{
+    auto& b = CheckBlock<Rhet32ControlBlock>(block, TagRhet32Compress, "SNQ_CompressRhet32");
+    return StageDone(Rhet32Encode(b.Enc, b.Packer, {Samples(in), inCount}, {out, capacity}), inUsed, outCount);
+}
+
+std::int16_t SNQ_ExpandRhet32(ControlBlock* block, const std::uint16_t* in, std::uint32_t inCount,
+                              std::uint32_t* inUsed, std::uint16_t* out, std::uint32_t capacity,
+                              std::uint32_t* outCount)
+{
+    auto& b = CheckBlock<Rhet32ControlBlock>(block, TagRhet32Expand, "SNQ_ExpandRhet32");
+    return StageDone(Rhet32Decode(b.Dec, {in, inCount}, {Samples(out), capacity}), inUsed, outCount);
+}
+
+} // namespace sndwarp
