@@ -33,17 +33,9 @@ std::int16_t PendingStage(ControlBlock* block, std::int16_t tag, std::string_vie
         return PendingStage(block, tag, #name, inCount, inUsed, outCount);                                         \
     }
 
-BlockPtr SNQ_Rhet32Create(int type) { return PendingCreate("SNQ_Rhet32Create", "Rhet32", type, TagRhet32Compress); }
-SNDWARP_PENDING_STAGE(SNQ_CompressRhet32, TagRhet32Compress)
-SNDWARP_PENDING_STAGE(SNQ_ExpandRhet32, TagRhet32Expand)
-
 BlockPtr SNQ_Rhet24Create(int type) { return PendingCreate("SNQ_Rhet24Create", "Rhet24", type, TagRhet24Compress); }
 SNDWARP_PENDING_STAGE(SNQ_CompressRhet24, TagRhet24Compress)
 SNDWARP_PENDING_STAGE(SNQ_ExpandRhet24, TagRhet24Expand)
-
-BlockPtr SNQ_Oki32Create(int type) { return PendingCreate("SNQ_Oki32Create", "Oki32", type, TagOki32Compress); }
-SNDWARP_PENDING_STAGE(SNQ_CompressOki32, TagOki32Compress)
-SNDWARP_PENDING_STAGE(SNQ_ExpandOki32, TagOki32Expand)
 
 BlockPtr SNQ_OKI24Create(int type) { return PendingCreate("SNQ_OKI24Create", "OKI24", type, TagOki24Compress); }
 SNDWARP_PENDING_STAGE(SNQ_CompressOki24, TagOki24Compress)
