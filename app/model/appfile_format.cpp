@@ -1,0 +1,397 @@
+#include "appfile_format.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace tolmar {
+namespace {
+
+using tlq::Version;
+
+// ---- The layouts of "3.08" and "3.09" files that the current format no longer has. ----
+
+struct OldPathVariable {
+    FixedText<65> Path;
+    FixedText<28> Name;
+    template <class Self, class V> static constexpr void fields(Self& r, V&& v) { v("Path", r.Path); v("Name", r.Name); }
+};
+
+struct OldDBTable {
+    FixedText<16> Name;
+    FixedText<28> Unused;
+    std::array<Variable, kTableFields> Field{};
+    template <class Self, class V> static constexpr void fields(Self& r, V&& v)
+    {
+        v("Name", r.Name);
+        v("Unused", r.Unused);
+        v("Field", r.Field);
+    }
+};
+
+struct OldHdrExtra {
+    FixedText<8> Unused1;
+    FixedText<28> Unused2;
+    FixedText<9> Unused3;
+    template <class Self, class V> static constexpr void fields(Self& r, V&& v)
+    {
+        v("Unused1", r.Unused1);
+        v("Unused2", r.Unused2);
+        v("Unused3", r.Unused3);
+    }
+};
+
+constexpr int kOldVariables = 250;
+constexpr int kOldPathCodes = 6; // type codes 64 to 69; 64 is no longer a path type
+
+// The "3.08" header block behind the version.
+struct OldFileHeader {
+    Integer Compiled = 0;
+    std::array<Variable, kOldVariables> Variables{};
+    std::array<OldPathVariable, kOldPathCodes * kPathSlots> PathVariables{}; // code - 64 + 6 x slot
+    std::array<OldDBTable, kMaxTables> Tables{};
+    OldHdrExtra Extra;
+    Integer LineCount = 0;
+    template <class Self, class V> static constexpr void fields(Self& r, V&& v)
+    {
+        v("Compiled", r.Compiled);
+        v("Variables", r.Variables);
+        v("PathVariables", r.PathVariables);
+        v("Tables", r.Tables);
+        v("Extra", r.Extra);
+        v("LineCount", r.LineCount);
+    }
+};
+
+struct OldCallOutParm {
+    std::array<FixedText<16>, 5> Labels{};
+    std::array<Long, 5> LabelLines{};
+    Long Rings = 0;
+    Long WaitForDialTone = 0;
+    Variable Number;
+    template <class Self, class V> static constexpr void fields(Self& r, V&& v)
+    {
+        v("Labels", r.Labels);
+        v("LabelLines", r.LabelLines);
+        v("Rings", r.Rings);
+        v("WaitForDialTone", r.WaitForDialTone);
+        v("Number", r.Number);
+    }
+};
+
+struct OldDBWhereParm {
+    FixedText<16> TableName;
+    LabelRef OnError;
+    LabelRef SecondLabel;
+    template <class Self, class V> static constexpr void fields(Self& r, V&& v)
+    {
+        v("TableName", r.TableName);
+        v("OnError", r.OnError);
+        v("SecondLabel", r.SecondLabel);
+    }
+};
+
+constexpr int kDiscontinuedFunction = 35;   // the WHERE Clause database function
+constexpr std::size_t kWhereClauseSize = 152;
+
+static_assert(ImageSizeOf<FileHdrBuffer>() == tlq::kHeaderSize - tlq::kVersionSize);
+static_assert(ImageSizeOf<OldPathVariable>() == 93 && ImageSizeOf<OldDBTable>() == 812);
+static_assert(ImageSizeOf<OldFileHeader>() + tlq::kVersionSize == 59814);
+static_assert(ImageSizeOf<OldCallOutParm>() == 140 && ImageSizeOf<OldDBWhereParm>() == 56);
+
+// The bytes of a file, taken from the front; nullptr once the file has ended.
+class ByteReader {
+public:
+    ByteReader(std::span<const Byte> bytes, std::size_t at) : bytes_(bytes), at_(at) {}
+    const Byte* Take(std::size_t n)
+    {
+        if (at_ > bytes_.size() || bytes_.size() - at_ < n)
+            return nullptr;
+        const Byte* p = bytes_.data() + at_;
+        at_ += n;
+        return p;
+    }
+    template <class T> bool Get(T& record)
+    {
+        const Byte* p = Take(ImageSizeOf<T>());
+        if (p)
+            ReadImage(record, p);
+        return p != nullptr;
+    }
+
+private:
+    std::span<const Byte> bytes_;
+    std::size_t at_;
+};
+
+// A field whose last non-blank character is not its NUL cannot be read by anything else
+// in the program; such a file is refused rather than let through.
+bool Terminated(std::string_view field)
+{
+    const auto last = field.find_last_not_of(' ');
+    return last != std::string_view::npos && field[last] == '\0';
+}
+
+template <class T>
+bool AllTerminated(const T& record)
+{
+    bool ok = true;
+    ForEachText(record, [&](std::string_view field) { ok = ok && Terminated(field); });
+    return ok;
+}
+
+// Where the text fields of each function's record lie in its image, so records can be
+// checked as bytes without converting them.
+using TextFields = std::vector<std::pair<std::size_t, std::size_t>>;
+
+const std::array<TextFields, kFuncCount>& TextFieldTable()
+{
+    static const std::array<TextFields, kFuncCount> table = [] {
+        std::array<TextFields, kFuncCount> t;
+        for (int f = 0; f < kFuncCount; ++f) {
+            AnyParm record = InitialRecord(f);
+            std::visit([&](auto& r) {
+                using R = std::remove_cvref_t<decltype(r)>;
+                if constexpr (!std::is_same_v<R, std::monostate>) {
+                    std::size_t offset = 0;
+                    auto leaf = [&](auto& value, std::size_t at) {
+                        using U = std::remove_cvref_t<decltype(value)>;
+                        if constexpr (image_detail::IsFixedText<U>::value)
+                            t[f].emplace_back(at, U::width);
+                    };
+                    image_detail::Walk(r, offset, leaf);
+                }
+            }, record);
+        }
+        return t;
+    }();
+    return table;
+}
+
+bool ImageTerminated(int funcNo, const Byte* image)
+{
+    for (const auto& [at, width] : TextFieldTable()[funcNo]) {
+        if (!Terminated({reinterpret_cast<const char*>(image) + at, width}))
+            return false;
+    }
+    return true;
+}
+
+FileHdrBuffer UpgradedHeader(const OldFileHeader& old)
+{
+    FileHdrBuffer h;
+    h.Compiled = old.Compiled;
+    std::copy(old.Variables.begin(), old.Variables.end(), h.Variables.begin());
+    for (int slot = 0; slot < kPathSlots; ++slot) {
+        for (int t = 0; t < kPathTypes; ++t) {
+            // Entry 0 of each old slot held type code 64, which is gone.
+            const OldPathVariable& o = old.PathVariables[1 + t + kOldPathCodes * slot];
+            PathVariable& p = h.PathVariables[t + kPathTypes * slot];
+            p.Path.bytes.fill(' ');
+            std::copy(o.Path.bytes.begin(), o.Path.bytes.end(), p.Path.bytes.begin());
+            p.Name = o.Name;
+        }
+    }
+    for (int i = 0; i < kMaxTables; ++i) {
+        h.Tables[i].Name = old.Tables[i].Name;
+        h.Tables[i].Field = old.Tables[i].Field;
+    }
+    h.LineCount = old.LineCount;
+    return h;
+}
+
+CallOutParm UpgradedCallOut(const OldCallOutParm& old)
+{
+    CallOutParm r;
+    std::copy(old.Labels.begin(), old.Labels.end(), r.Labels.begin());
+    std::copy(old.LabelLines.begin(), old.LabelLines.end(), r.LabelLines.begin());
+    r.Labels[5] = r.Labels[6] = FixedText<16>{};
+    r.LabelLines[5] = r.LabelLines[6] = -1;
+    r.Rings = old.Rings;
+    r.WaitForDialTone = old.WaitForDialTone;
+    r.Number = old.Number;
+    return r;
+}
+
+DBWhereParm UpgradedWhere(const OldDBWhereParm& old, const Application& app, int funcNo)
+{
+    // The WHERE rows come from the function's initial record: none of them in use.
+    const auto* initial = std::get_if<DBWhereParm>(&app.Initial[funcNo]);
+    DBWhereParm r = initial ? *initial : DBWhereParm{};
+    r.TableName = old.TableName;
+    r.OnError = old.OnError;
+    return r;
+}
+
+// The record of a line in an older layout, or nullptr when it is stored as it is now.
+enum class OldRecord { None, CallOut, Where };
+
+OldRecord OldRecordOf(Version version, int funcNo)
+{
+    if (funcNo == 5 && version == Version::V308)
+        return OldRecord::CallOut;
+    if ((funcNo == 27 || funcNo == 34) && (version == Version::V308 || version == Version::V309))
+        return OldRecord::Where;
+    if (funcNo == 29 && version == Version::V308)
+        return OldRecord::Where;
+    return OldRecord::None;
+}
+
+bool ReadHeaderBlock(ByteReader& in, Version version, FileHdrBuffer& header)
+{
+    if (version != Version::V308)
+        return in.Get(header);
+    auto old = std::make_unique<OldFileHeader>();
+    if (!in.Get(*old))
+        return false;
+    header = UpgradedHeader(*old);
+    return true;
+}
+
+bool DeclarationsValid(const FileHdrBuffer& h)
+{
+    return std::all_of(h.Variables.begin(), h.Variables.end(),
+                       [](const Variable& v) { return v.Type >= dtEmpty && v.Type <= dtString; });
+}
+
+} // namespace
+
+namespace tlq {
+
+Version VersionOf(std::span<const Byte> field)
+{
+    const auto is = [&](const char* v) { return field.size() == kVersionSize && std::memcmp(field.data(), v, kVersionSize) == 0; };
+    if (is("3.10"))
+        return Version::Current;
+    if (is("3.09"))
+        return Version::V309;
+    if (is("3.08"))
+        return Version::V308;
+    return Version::Other;
+}
+
+std::string VersionText(std::span<const Byte> field)
+{
+    std::string text(field.begin(), field.end());
+    if (const auto nul = text.find('\0'); nul != std::string::npos)
+        text.resize(nul);
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+} // namespace tlq
+
+void WriteHeader(std::vector<Byte>& out, const FileHdrBuffer& header)
+{
+    const std::size_t at = out.size();
+    out.resize(at + ImageSizeOf<FileHdrBuffer>());
+    WriteImage(header, out.data() + at);
+}
+
+std::string ListText180(const std::string& text)
+{
+    std::string s = text.substr(0, tlq::kListTextSize);
+    s.resize(tlq::kListTextSize, ' ');
+    return s;
+}
+
+std::string RenumberedListText(const std::string& text, int line)
+{
+    std::string number = std::to_string(line);
+    if (number.size() < 4)
+        number.insert(0, 4 - number.size(), '0');
+    return number + ListText180(text).substr(4);
+}
+
+ParsedFile ParseApplicationFile(std::span<const Byte> bytes, const Application& app, bool dropDiscontinued)
+{
+    ParsedFile file;
+    const auto damaged = [&](Damage d, int line = -1, long long value = 0) {
+        file.damage = d;
+        file.damageLine = line;
+        file.damageValue = value;
+        return std::move(file);
+    };
+    if (bytes.size() < tlq::kVersionSize)
+        return damaged(Damage::TooShort);
+    file.version = tlq::VersionOf(bytes.first(tlq::kVersionSize));
+    ByteReader in(bytes, tlq::kVersionSize);
+
+    if (!ReadHeaderBlock(in, file.version, file.header))
+        return damaged(Damage::TooShort);
+    if (!AllTerminated(file.header))
+        return damaged(Damage::TextWithoutNul);
+    if (!DeclarationsValid(file.header))
+        return damaged(Damage::DataType);
+    const int count = file.header.LineCount;
+    if (count < 0 || count > kLineSlots)
+        return damaged(Damage::LineCount, -1, count);
+
+    const Byte* texts = in.Take(std::size_t(count) * tlq::kListTextSize);
+    if (!texts)
+        return damaged(Damage::TooShort);
+    file.lines.reserve(count);
+    file.imageAt.reserve(count);
+    std::vector<int> keptFrom; // the file's line number of each kept line
+    keptFrom.reserve(count);
+
+    for (int i = 0; i < count; ++i) {
+        FuncLine line;
+        if (!in.Get(line))
+            return damaged(Damage::TooShort, i);
+        if (!AllTerminated(line))
+            return damaged(Damage::TextWithoutNul, i);
+        const int f = line.FuncNo;
+        if (f == kDiscontinuedFunction && dropDiscontinued) {
+            if (!in.Take(kWhereClauseSize))
+                return damaged(Damage::TooShort, i);
+            ++file.dropped;
+            continue;
+        }
+        if (!IsFunctionNumber(f))
+            return damaged(Damage::UnknownFunction, i, f);
+
+        const std::size_t at = file.images.size();
+        const std::size_t length = static_cast<std::size_t>(FuncRecLen(f));
+        file.images.resize(at + length);
+        Byte* image = file.images.data() + at;
+        bool complete = false;
+        switch (OldRecordOf(file.version, f)) {
+        case OldRecord::CallOut: {
+            OldCallOutParm old;
+            if ((complete = in.Get(old)))
+                WriteImage(UpgradedCallOut(old), image);
+            break;
+        }
+        case OldRecord::Where: {
+            OldDBWhereParm old;
+            if ((complete = in.Get(old)))
+                WriteImage(UpgradedWhere(old, app, f), image);
+            break;
+        }
+        case OldRecord::None:
+            if (const Byte* stored = in.Take(length)) {
+                std::memcpy(image, stored, length);
+                complete = true;
+            }
+            break;
+        }
+        if (!complete)
+            return damaged(Damage::TooShort, i);
+        if (!ImageTerminated(f, image))
+            return damaged(Damage::TextWithoutNul, i);
+        file.lines.push_back(line);
+        file.imageAt.push_back(at);
+        keptFrom.push_back(i);
+    }
+
+    file.listTexts.reserve(file.lines.size());
+    for (std::size_t k = 0; k < file.lines.size(); ++k) {
+        std::string text(reinterpret_cast<const char*>(texts) + std::size_t(keptFrom[k]) * tlq::kListTextSize,
+                         tlq::kListTextSize);
+        // Lines behind a dropped one moved up; their texts get their new numbers.
+        file.listTexts.push_back(keptFrom[k] == int(k) ? std::move(text) : RenumberedListText(text, int(k)));
+    }
+    return file;
+}
+
+} // namespace tolmar

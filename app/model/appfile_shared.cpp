@@ -1,0 +1,87 @@
+#include "appfile_shared.h"
+
+#include "programerror.h"
+
+#include <cstring>
+
+namespace tolmar {
+
+bool ReadApplicationFile(EditorView& view, FileSystem& files, const std::string& operation,
+                         const std::string& title, const std::string& path, std::vector<Byte>& bytes)
+{
+    const auto doesNotExist = [&] {
+        view.ShowMessage("File " + title + " doesn't exist.", "File Error", MsgButtons::Ok, MsgIcon::Exclamation);
+        return false;
+    };
+    std::uintmax_t size = 0;
+    bool missing = false;
+    const bool sized = RunFileStep(view, operation, path, [&] {
+        const std::error_code error = files.Size(path, size);
+        missing = error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+        return missing ? std::error_code{} : error;
+    });
+    if (!sized)
+        return false;
+    if (missing || size == 0)
+        return doesNotExist();
+    if (!RunFileStep(view, operation, path, [&] { return files.Read(path, tlq::kMaxFileSize, bytes); }))
+        return false;
+    return bytes.empty() ? doesNotExist() : true;
+}
+
+void DamagedFileMessage(EditorView& view, const std::string& title, const ParsedFile& file)
+{
+    const std::string where = file.damageLine >= 0 ? "Line" + SignedText(file.damageLine) : "The header";
+    std::string reason;
+    switch (file.damage) {
+    case Damage::TooShort:
+        reason = "The file ends before its last line is complete.";
+        break;
+    case Damage::LineCount:
+        reason = "Its line count" + SignedText(file.damageValue) + " is outside 0 to 10001.";
+        break;
+    case Damage::UnknownFunction:
+        reason = where + " has the function number" + SignedText(file.damageValue) + ", which names no function.";
+        break;
+    case Damage::TextWithoutNul:
+        reason = where + " has a text field without its terminating null character.";
+        break;
+    case Damage::DataType:
+        reason = "A declared variable has an unknown data type.";
+        break;
+    case Damage::None:
+        return;
+    }
+    view.ShowMessage("File " + title + " is damaged and cannot be read.\r" + reason, "File Error", MsgButtons::Ok,
+                     MsgIcon::Exclamation);
+}
+
+void VersionMessage(EditorView& view, const std::string& title, std::span<const Byte> versionField,
+                    const std::string& tail)
+{
+    std::string text = "File " + title + " has TLQ file format version: " + tlq::VersionText(versionField);
+    if (!tail.empty())
+        text += "\r" + tail;
+    view.ShowMessage(text, "File Error", MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+void StoreParsedLine(Application& app, int slot, const ParsedFile& file, std::size_t line)
+{
+    const FuncLine& l = file.lines[line];
+    app.Lines[slot] = l;
+    std::memcpy(app.FuncParmBuffer[slot].data(), file.images.data() + file.imageAt[line], FuncRecLen(l.FuncNo));
+}
+
+void LoadLastRecords(Application& app, const ParsedFile& file)
+{
+    std::array<bool, kFuncCount> done{};
+    for (std::size_t k = file.lines.size(); k-- > 0;) {
+        const int f = file.lines[k].FuncNo;
+        if (!done[f]) {
+            done[f] = true;
+            ReadImage(app.Working[f], file.images.data() + file.imageAt[k]);
+        }
+    }
+}
+
+} // namespace tolmar
