@@ -1,0 +1,82 @@
+// main() of the tests that really play and record: before Qt looks for sound devices it
+// starts a private PulseAudio server whose null sink plays into nothing and whose
+// monitor is the default recording source, and it stops that server at the end.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+bool Run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    return p.waitForFinished(15000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+bool StartSoundServer()
+{
+    if (!Run(QStringLiteral("pulseaudio"), {QStringLiteral("--start"), QStringLiteral("--exit-idle-time=-1"),
+                                             QStringLiteral("--daemonize=yes")}))
+        return false;
+    for (int i = 0; i < 50; ++i) {
+        if (Run(QStringLiteral("pactl"), {QStringLiteral("info")}))
+            break;
+        QThread::msleep(100);
+    }
+    Run(QStringLiteral("pactl"), {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                                  QStringLiteral("sink_name=testsink")});
+    Run(QStringLiteral("pactl"), {QStringLiteral("set-default-sink"), QStringLiteral("testsink")});
+    Run(QStringLiteral("pactl"), {QStringLiteral("load-module"), QStringLiteral("module-remap-source"),
+                                  QStringLiteral("master=testsink.monitor"), QStringLiteral("source_name=sinkloop")});
+    return Run(QStringLiteral("pactl"), {QStringLiteral("set-default-source"), QStringLiteral("sinkloop")});
+}
+
+void StopSoundServer(const QString& runtime)
+{
+    QFile pidFile(runtime + QStringLiteral("/pulse/pid"));
+    if (pidFile.open(QIODevice::ReadOnly)) {
+        const int pid = pidFile.readAll().trimmed().toInt();
+        if (pid > 0)
+            ::kill(pid, SIGTERM);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    bool listing = false;
+    for (int i = 1; i < argc; ++i)
+        listing = listing || std::strncmp(argv[i], "--gtest_list_tests", 18) == 0;
+
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QTemporaryDir home;
+    const QString runtime = home.path() + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    setenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit().constData(), 1);
+    setenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toLocal8Bit().constData(), 1);
+    setenv("HOME", home.path().toLocal8Bit().constData(), 1);
+
+    const bool serverUp = listing || StartSoundServer();
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    if (!serverUp) {
+        std::fprintf(stderr, "The private sound server did not start (is pulseaudio installed?).\n");
+        return 1;
+    }
+    const int result = RUN_ALL_TESTS();
+    if (!listing)
+        StopSoundServer(runtime);
+    return result;
+}
