@@ -9,8 +9,21 @@
 
 namespace tolmar {
 
+// What brought the editor into its present state. The main window's menus follow from it
+// and the line count (app/menustate.h): New, a file read, the Clear command and the other
+// edits leave different menus when the application has no lines. The edit commands set it
+// before they ask for the menus again; Modify leaves it as it is.
+enum class EditorPhase {
+    NoApplication,  // after start, File > Close, File > Delete
+    NewApplication, // after File > New
+    FileRead,       // after a file was opened
+    LinesEdited,    // after Edit > Add, Insert or Delete
+    Cleared,        // after Edit > Clear
+};
+
 struct EditorState {
     Application app;
+    EditorPhase Phase = EditorPhase::NoApplication;
 
     std::string FileTitle = "Untitled";
     std::string FilePath;

@@ -1,18 +1,526 @@
 #include "frmedit.h"
 
+#include "app/about.h"
+#include "app/helpviewer.h"
+#include "app/linelist.h"
 #include "app/model/nametables.h"
+#include "app/model/programerror.h"
+#include "app/qtui.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
 
 namespace tolmar {
 
-frmEdit::frmEdit(QWidget* parent)
-    : QMainWindow(parent), app_(std::make_unique<Application>())
+namespace {
+
+const std::string kCaptionPrefix = "Tolbox Voice Response Editor: ";
+const QString kColumnCaption =
+    QStringLiteral(" Line    Label                Function                   Parameters");
+
+QSize ScreenTwips()
 {
-    ClearApplication(*app_);
-    Names();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize px = screen ? screen->geometry().size() : QSize(1024, 768);
+    return px * kTwipsPerPixel;
+}
+
+int ToPixels(int twips) { return (twips + (twips >= 0 ? kTwipsPerPixel / 2 : -kTwipsPerPixel / 2)) / kTwipsPerPixel; }
+
+QRect PixelRect(const WindowPlacement& p)
+{
+    return {ToPixels(p.Left), ToPixels(p.Top), ToPixels(p.Width), ToPixels(p.Height)};
+}
+
+WindowPlacement TwipsPlacement(int state, const QRect& r)
+{
+    return {state, r.top() * kTwipsPerPixel, r.left() * kTwipsPerPixel, r.width() * kTwipsPerPixel,
+            r.height() * kTwipsPerPixel};
+}
+
+} // namespace
+
+frmEdit::frmEdit(QWidget* parent)
+    : QMainWindow(parent), state_(std::make_unique<EditorState>())
+{
+    ownMessages_ = std::make_unique<QtMessageSink>(this);
+    ownFiles_ = std::make_unique<QtFileChooser>();
+    messages_ = ownMessages_.get();
+    files_ = ownFiles_.get();
+
+    // Initialisation: no hidden functions, no file.
+    state_->HiddenFuncsFlag = false;
+    state_->FileTitle = "Untitled";
+    state_->FilePath.clear();
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    lstEdit_ = new LineList(central);
+    lstEdit_->setObjectName(QStringLiteral("lstEdit"));
+    lblBar_ = new ColumnHeader(kColumnCaption, lstEdit_, central);
+    lblBar_->setObjectName(QStringLiteral("lblBar"));
+    layout->addWidget(lblBar_);
+    layout->addWidget(lstEdit_, 1);
+    // A list too low for 300 twips is not made lower.
+    lstEdit_->setMinimumHeight(ToPixels(300));
+    setCentralWidget(central);
+    SetListTabStops(lstEdit_, kLineListTabStops);
+
+    connect(lstEdit_, &QListWidget::itemDoubleClicked, this, [this] { lstEdit_DblClick(); });
+    connect(lstEdit_, &LineList::keyDown, this, [this](int key) { lstEdit_KeyDown(key); });
+    connect(lstEdit_, &LineList::keyPress, this, [this](int ch) { lstEdit_KeyPress(ch); });
+
+    createActions();
+    createMenus();
+    SetHelpContext(this, hcContents);
+
+    readSettings();
+    SetCaption(state_->FileTitle);
+    ShowSpeechFormat();
+
+    // The Goto keys start empty.
+    state_->GotoFuncNo = -1;
+    state_->GotoVarKey = EmptyVariable;
+    state_->GotoLabelKey = EmptyLabelRef;
+    state_->GotoPathKey = EmptyVariable;
+
+    ClearApplication(state_->app);
+    InitNameTables();
     GetFuncRecordLength();
-    setWindowTitle(QStringLiteral("Tolbox Voice Response Editor: ") + FileTitle);
+    UpdateMenus();
 }
 
 frmEdit::~frmEdit() = default;
+
+void frmEdit::createActions()
+{
+    const auto action = [this](const char* caption, QKeySequence shortcut, auto handler) {
+        auto* a = new QAction(QString::fromLatin1(caption), this);
+        if (!shortcut.isEmpty())
+            a->setShortcut(shortcut);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+
+    static const char* const fileCaptions[] = {"&New", "&Open...", "&Save", "Save &As...", "Save &Part As...",
+                                               "&Insert...", "&Close", "&Delete", nullptr, "E&xit"};
+    for (int i = 0; i < 10; ++i) {
+        if (!fileCaptions[i]) {
+            mnuFileItem_[i] = new QAction(this);
+            mnuFileItem_[i]->setSeparator(true);
+            continue;
+        }
+        mnuFileItem_[i] = action(fileCaptions[i], i == 2 ? QKeySequence(Qt::Key_F2) : QKeySequence(),
+                                 [this, i] { mnuFileItem_Click(i); });
+    }
+
+    static const char* const editCaptions[] = {"&Add", "&Insert", "&Modify", "&Delete", "&Clear"};
+    static const QKeySequence editKeys[] = {QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::Key_I),
+                                            QKeySequence(Qt::CTRL | Qt::Key_M), QKeySequence(Qt::CTRL | Qt::Key_D),
+                                            QKeySequence()};
+    for (int i = 0; i < 5; ++i)
+        mnuEditItem_[i] = action(editCaptions[i], editKeys[i], [this, i] { mnuEditItem_Click(i); });
+
+    static const char* const defineCaptions[] = {"&Variables",     "E&xport Paths",  "M&essage Paths",
+                                                 "&Number Paths",  "V&oice Paths",   "&General Paths",
+                                                 "Database &Tables"};
+    static const Qt::Key defineKeys[] = {Qt::Key_V, Qt::Key_X, Qt::Key_E, Qt::Key_N, Qt::Key_O, Qt::Key_G, Qt::Key_T};
+    for (int i = 0; i < 7; ++i)
+        mnuDefineItem_[i] = action(defineCaptions[i], QKeySequence(Qt::CTRL | defineKeys[i]),
+                                   [this, i] { mnuDefineItem_Click(i); });
+
+    static const char* const speechCaptions[] = {"Rhetorex 32K ADPCM", "Rhetorex 24K ADPCM", "u-Law PCM",
+                                                 "A-Law PCM",          "Linear 128Kbit/Sec", "OKI 32K ADPCM",
+                                                 "OKI 24K ADPCM"};
+    auto* speechGroup = new QActionGroup(this);
+    for (int i = 0; i < 7; ++i) {
+        mnuSpeechItem_[i] = action(speechCaptions[i], QKeySequence(), [this, i] { mnuSpeechItem_Click(i); });
+        mnuSpeechItem_[i]->setCheckable(true);
+        speechGroup->addAction(mnuSpeechItem_[i]);
+    }
+
+    static const char* const gotoCaptions[] = {"Line &Number",         "&Label",
+                                               "&Function",            "Next Function",
+                                               "&Variable Parameter",  "Next Variable Parameter",
+                                               "L&abel Parameter",     "Next Label Parameter",
+                                               "&Path Parameter",      "Next Path Parameter"};
+    static const QKeySequence gotoKeys[] = {
+        QKeySequence(Qt::Key_F3),           QKeySequence(Qt::Key_F4),
+        QKeySequence(Qt::Key_F5),           QKeySequence(Qt::CTRL | Qt::Key_F5),
+        QKeySequence(Qt::Key_F6),           QKeySequence(Qt::CTRL | Qt::Key_F6),
+        QKeySequence(Qt::Key_F7),           QKeySequence(Qt::CTRL | Qt::Key_F7),
+        QKeySequence(Qt::Key_F8),           QKeySequence(Qt::CTRL | Qt::Key_F8)};
+    for (int i = 0; i < 10; ++i)
+        mnuGotoItem_[i] = action(gotoCaptions[i], gotoKeys[i], [this, i] { mnuGotoItem_Click(i); });
+
+    static const char* const helpCaptions[] = {"&Content", "&Index", "&Search", nullptr, "&About"};
+    for (int i = 0; i < 5; ++i) {
+        if (!helpCaptions[i]) {
+            mnuHelpItem_[i] = new QAction(this);
+            mnuHelpItem_[i]->setSeparator(true);
+            continue;
+        }
+        mnuHelpItem_[i] = action(helpCaptions[i], QKeySequence(), [this, i] { mnuHelpItem_Click(i); });
+    }
+
+    mnuCompile_ = action("&Compile", QKeySequence(), [this] { mnuCompile_Click(); });
+    mnuPrint_ = action("&Print", QKeySequence(), [this] { mnuPrint_Click(); });
+    mnuRecording_ = action("&Recording", QKeySequence(), [this] { mnuRecording_Click(); });
+    mnuListen_ = action("&Listen", QKeySequence(), [this] { mnuListen_Click(); });
+    mnuConvert_ = action("C&onvert", QKeySequence(), [this] { mnuConvert_Click(); });
+}
+
+void frmEdit::createMenus()
+{
+    QMenuBar* bar = menuBar();
+    const auto menu = [bar](const char* caption, int helpContext, const auto& items) {
+        QMenu* m = bar->addMenu(QString::fromLatin1(caption));
+        SetHelpContext(m, helpContext);
+        for (QAction* a : items) {
+            m->addAction(a);
+            SetHelpContext(a, helpContext);
+        }
+        return m;
+    };
+
+    mnuFile_ = menu("&File", hcFile, mnuFileItem_);
+    mnuFileArraySeparator_ = mnuFile_->addSeparator();
+
+    mnuEdit_ = menu("&Edit", hcEdit, mnuEditItem_);
+
+    mnuDefine_ = menu("&Define", hcDefine, std::array<QAction*, 0>{});
+    for (int i = 0; i < 7; ++i) {
+        mnuDefine_->addAction(mnuDefineItem_[i]);
+        SetHelpContext(mnuDefineItem_[i], i == 5 ? hcContents : hcDefine);
+    }
+    mnuSpeech_ = mnuDefine_->addMenu(QStringLiteral("&Speech Formats"));
+    mnuDefineItem_[7] = mnuSpeech_->menuAction();
+    SetHelpContext(mnuSpeech_, hcDefine);
+    for (QAction* a : mnuSpeechItem_) {
+        mnuSpeech_->addAction(a);
+        SetHelpContext(a, hcDefine);
+    }
+
+    mnuGoto_ = menu("&Goto", hcGoto, mnuGotoItem_);
+    for (int i = 2; i < 10; ++i)
+        SetHelpContext(mnuGotoItem_[i], hcContents);
+
+    const auto command = [bar](QAction* a, int helpContext) {
+        bar->addAction(a);
+        SetHelpContext(a, helpContext);
+    };
+    command(mnuCompile_, hcCompile);
+    command(mnuPrint_, hcPrint);
+    command(mnuRecording_, hcRecording);
+    command(mnuListen_, hcListen);
+    command(mnuConvert_, hcConvert);
+
+    mnuHelp_ = menu("&Help", hcHelp, mnuHelpItem_);
+}
+
+// ---- Menu states ----
+
+void frmEdit::UpdateMenus()
+{
+    menuStates_ = MenuStatesFor(*state_);
+    const MenuStates& m = menuStates_;
+    // A disabled menu does not stop its items' shortcuts, so each item is enabled only
+    // while its menu is.
+    for (int i = 2; i <= 6; ++i)
+        mnuFileItem_[i]->setEnabled(m.fileItems);
+    mnuFileItem_[7]->setEnabled(m.fileDelete);
+
+    mnuEdit_->setEnabled(m.edit);
+    mnuEdit_->menuAction()->setEnabled(m.edit);
+    mnuEditItem_[0]->setEnabled(m.edit && m.add);
+    mnuEditItem_[1]->setEnabled(m.edit && m.insert);
+    for (int i = 2; i <= 4; ++i)
+        mnuEditItem_[i]->setEnabled(m.edit && m.modify);
+
+    mnuDefine_->setEnabled(m.define);
+    mnuDefine_->menuAction()->setEnabled(m.define);
+    for (QAction* a : mnuDefineItem_)
+        a->setEnabled(m.define);
+    for (QAction* a : mnuSpeechItem_)
+        a->setEnabled(m.define);
+
+    mnuGoto_->setEnabled(m.gotoCompilePrint);
+    mnuGoto_->menuAction()->setEnabled(m.gotoCompilePrint);
+    for (QAction* a : mnuGotoItem_)
+        a->setEnabled(m.gotoCompilePrint);
+    mnuCompile_->setEnabled(m.gotoCompilePrint);
+    mnuPrint_->setEnabled(m.gotoCompilePrint);
+}
+
+void frmEdit::MenusChanged()
+{
+    UpdateMenus();
+}
+
+// ---- Seams ----
+
+void frmEdit::SetMessageSink(MessageSink* sink)
+{
+    messages_ = sink ? sink : ownMessages_.get();
+}
+
+void frmEdit::SetFileChooser(FileChooser* chooser)
+{
+    files_ = chooser ? chooser : ownFiles_.get();
+}
+
+// ---- The line list ----
+
+QListWidget* frmEdit::lstEdit() const
+{
+    return lstEdit_;
+}
+
+int frmEdit::ListIndex() const
+{
+    return lstEdit_->count() == 0 ? -1 : lstEdit_->currentRow();
+}
+
+void frmEdit::LinesChanged()
+{
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(state_->app.ListItems.size()));
+    for (const std::string& text : state_->app.ListItems)
+        items.append(ToQt(text));
+    lstEdit_->setUpdatesEnabled(false);
+    lstEdit_->clear();
+    lstEdit_->addItems(items);
+    lstEdit_->setUpdatesEnabled(true);
+}
+
+void frmEdit::SelectLine(int line)
+{
+    lstEdit_->clearSelection();
+    if (line < 0 || line >= lstEdit_->count())
+        return;
+    lstEdit_->setCurrentRow(line, QItemSelectionModel::ClearAndSelect);
+    lstEdit_->scrollToItem(lstEdit_->item(line));
+}
+
+// ---- EditorView ----
+
+MsgResult frmEdit::ShowMessage(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon)
+{
+    return messages_->ShowMessage(text, title, buttons, icon);
+}
+
+void frmEdit::Beep()
+{
+    messages_->Beep();
+}
+
+void frmEdit::SetCaption(const std::string& fileTitle)
+{
+    setWindowTitle(ToQt(kCaptionPrefix + fileTitle));
+}
+
+void frmEdit::AddRecentFile(const std::string& path)
+{
+    if (settings_.AddRecentFile(path))
+        LoadRecentFiles();
+}
+
+void frmEdit::SetBusy(bool busy)
+{
+    if (busy) {
+        if (busyDepth_++ == 0)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (busyDepth_ > 0 && --busyDepth_ == 0) {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+// ---- Settings, placement ----
+
+void frmEdit::readSettings()
+{
+    const QSize screen = ScreenTwips();
+    const WindowPlacement stored = settings_.LoadWindowSettings(screen);
+    normalRect_ = PixelRect(stored);
+    move(normalRect_.topLeft());
+    resize(normalRect_.size());
+    // The stored state is not consulted: a placement that covers the screen the way a
+    // maximised window does opens maximised.
+    startedFromCoveringPlacement_ = LooksMaximised(stored, screen.width());
+    if (startedFromCoveringPlacement_)
+        setWindowState(Qt::WindowMaximized);
+
+    settings_.LoadApplPath(FromQt(QCoreApplication::applicationDirPath()));
+    settings_.LoadRecentFiles();
+    LoadRecentFiles();
+    state_->SpeechFormat = settings_.LoadSpeechFormat();
+}
+
+WindowPlacement frmEdit::CurrentPlacement() const
+{
+    if (windowState() & Qt::WindowMinimized)
+        return TwipsPlacement(1, normalRect_);
+    if (windowState() & Qt::WindowMaximized) {
+        // Stored so that the next start recognises it as maximised.
+        const QSize screen = ScreenTwips();
+        WindowPlacement p = TwipsPlacement(2, frameGeometry());
+        if (!LooksMaximised(p, screen.width()))
+            p = {2, 0, 0, screen.width(), screen.height()};
+        return p;
+    }
+    return TwipsPlacement(0, frameGeometry());
+}
+
+void frmEdit::writeSettings()
+{
+    settings_.SaveWindowSettings(CurrentPlacement());
+    if (help_)
+        help_->close();
+}
+
+void frmEdit::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
+    const bool restored = (change->oldState() & Qt::WindowMaximized) &&
+                          !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
+    // A window that was started maximised comes back to the screen-covering rectangle
+    // it started from; that is no place for a normal window, so it gets the default one.
+    if (restored && startedFromCoveringPlacement_) {
+        startedFromCoveringPlacement_ = false;
+        normalRect_ = PixelRect(DefaultPlacement(ScreenTwips()));
+        setGeometry(normalRect_);
+    }
+}
+
+void frmEdit::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) && !startedFromCoveringPlacement_)
+        normalRect_ = frameGeometry();
+}
+
+void frmEdit::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) && !startedFromCoveringPlacement_)
+        normalRect_ = frameGeometry();
+}
+
+void frmEdit::closeEvent(QCloseEvent* event)
+{
+    if (!closingConfirmed_) {
+        bool cancel = false;
+        QuerySaveFile("Unload", cancel);
+        if (cancel) {
+            event->ignore();
+            return;
+        }
+        writeSettings();
+    }
+    closingConfirmed_ = false;
+    event->accept();
+}
+
+// ---- Recent files ----
+
+void frmEdit::LoadRecentFiles()
+{
+    for (QAction*& item : mnuFileArray_) {
+        delete item;
+        item = nullptr;
+    }
+    const auto& names = settings_.RecentFileName();
+    for (int i = 0; i < 4; ++i) {
+        if (names[i].empty())
+            continue;
+        // The path is kept beside the caption: an "&" in it must not become an access key.
+        QString shown = ToQt(names[i]);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* item = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), this);
+        item->setData(ToQt(names[i]));
+        SetHelpContext(item, hcFile);
+        connect(item, &QAction::triggered, this, [this, i] { mnuFileArray_Click(i + 1); });
+        mnuFile_->addAction(item);
+        mnuFileArray_[i] = item;
+    }
+}
+
+QList<QAction*> frmEdit::recentFileItems() const
+{
+    QList<QAction*> items;
+    for (QAction* a : mnuFileArray_)
+        if (a)
+            items.append(a);
+    return items;
+}
+
+// ---- Speech formats ----
+
+void frmEdit::ShowSpeechFormat()
+{
+    const int item = SpeechItemOf(state_->SpeechFormat);
+    if (item >= 0)
+        mnuSpeechItem_[item]->setChecked(true);
+}
+
+void frmEdit::mnuSpeechItem_Click(int Index)
+{
+    if (Index < 0 || Index > 6)
+        ProgramError("Illegal speech format index mnuSpeechItem_Click(" + std::to_string(Index) + ") in frmEdit.");
+    mnuSpeechItem_[Index]->setChecked(true);
+    state_->SpeechFormat = kSpeechFormatOfItem[Index];
+    settings_.SaveSpeechFormat(state_->SpeechFormat);
+}
+
+// ---- Help ----
+
+HelpViewer& frmEdit::helpViewer()
+{
+    if (!help_)
+        help_ = std::make_unique<HelpViewer>(HelpCollectionFile());
+    return *help_;
+}
+
+void frmEdit::mnuHelpItem_Click(int Index)
+{
+    switch (Index) {
+    case 0: helpViewer().ShowContents(); break;
+    case 1: helpViewer().ShowIndex(); break;
+    case 2: helpViewer().ShowSearch(); break;
+    case 4: {
+        frmAbout about(*state_, this);
+        about.exec();
+        break;
+    }
+    default: break;
+    }
+}
+
+// ---- Compile, Print ----
+
+void frmEdit::NotAvailable(const char* command)
+{
+    ShowMessage(std::string("The ") + command + " command is not available yet.", command, MsgButtons::Ok,
+                MsgIcon::Information);
+}
+
+void frmEdit::mnuCompile_Click()
+{
+    NotAvailable("Compile");
+}
+
+void frmEdit::mnuPrint_Click()
+{
+    NotAvailable("Print");
+}
 
 } // namespace tolmar

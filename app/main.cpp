@@ -1,4 +1,5 @@
 #include "app/frmedit.h"
+#include "app/helpviewer.h"
 #include "app/qtui.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Tolmar"));
     tolmar::InstallProgramErrorBox();
     tolmar::frmEdit window;
+    tolmar::InstallHelpKey([&window](int helpContext) { window.helpViewer().ShowTopic(helpContext); });
     window.show();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include "app/model/programerror.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include <cstdlib>
@@ -41,6 +42,30 @@ MsgResult QtMessageSink::ShowMessage(const std::string& text, const std::string&
 void QtMessageSink::Beep()
 {
     QApplication::beep();
+}
+
+namespace {
+
+const QString kApplicationFilter = QStringLiteral("V/R Files (*.tlq)");
+
+bool Chosen(const QString& chosen, QString& path)
+{
+    if (chosen.isEmpty())
+        return false;
+    path = chosen;
+    return true;
+}
+
+} // namespace
+
+bool QtFileChooser::ChooseOpen(QWidget* parent, const QString& folder, QString& path)
+{
+    return Chosen(QFileDialog::getOpenFileName(parent, QString(), folder, kApplicationFilter), path);
+}
+
+bool QtFileChooser::ChooseSave(QWidget* parent, const QString& folder, QString& path)
+{
+    return Chosen(QFileDialog::getSaveFileName(parent, QString(), folder, kApplicationFilter), path);
 }
 
 void InstallProgramErrorBox()

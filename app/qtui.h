@@ -23,6 +23,23 @@ private:
     QWidget* parent_;
 };
 
+// The application-file dialogs, behind an interface so that tests answer them. Each
+// starts in folder with an empty file name and the one filter "V/R Files (*.tlq)";
+// it returns false when cancelled, else the chosen file's full path.
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+    virtual bool ChooseOpen(QWidget* parent, const QString& folder, QString& path) = 0;
+    // The save form asks before an existing file is replaced.
+    virtual bool ChooseSave(QWidget* parent, const QString& folder, QString& path) = 0;
+};
+
+class QtFileChooser : public FileChooser {
+public:
+    bool ChooseOpen(QWidget* parent, const QString& folder, QString& path) override;
+    bool ChooseSave(QWidget* parent, const QString& folder, QString& path) override;
+};
+
 // Makes internal errors show the "Program Error" box before the program ends.
 void InstallProgramErrorBox();
 

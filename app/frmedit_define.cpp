@@ -1,0 +1,14 @@
+// The Define menu: variables, the five kinds of path variables and the database tables.
+#include "app/frmedit.h"
+
+namespace tolmar {
+
+void frmEdit::mnuDefineItem_Click(int Index)
+{
+    if (Index < 0 || Index > 6)
+        return;
+    state().DefineIndex = Index;
+    NotAvailable("Define");
+}
+
+} // namespace tolmar

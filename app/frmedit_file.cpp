@@ -1,0 +1,238 @@
+// The File menu, the recent files and the questions asked before an application is closed.
+#include "app/frmedit.h"
+
+#include "app/linelist.h"
+#include "app/model/appfile.h"
+#include "app/qtui.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace tolmar {
+
+namespace {
+
+const std::string kUntitled = "Untitled";
+
+// The name of a file behind its folder.
+std::string TitleOf(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+bool frmEdit::MayReplaceApplication()
+{
+    EditorState& s = *state_;
+    if (s.FileTitle == kUntitled || lstEdit_->count() == 0)
+        return true;
+    ShowMessage("File " + s.FileTitle + " is already open.", "File Error", MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
+}
+
+bool frmEdit::ChooseApplicationFile(bool save, std::string& title, std::string& path)
+{
+    const QString folder = ToQt(settings_.ApplPathName());
+    QString chosen;
+    const bool ok = save ? files_->ChooseSave(this, folder, chosen) : files_->ChooseOpen(this, folder, chosen);
+    if (!ok)
+        return false;
+    path = FromQt(chosen);
+    title = TitleOf(path);
+    return true;
+}
+
+// The last folder becomes the chosen file's, without a trailing "/", and is stored.
+void frmEdit::SetApplPathFrom(const std::string& path, const std::string& title)
+{
+    settings_.SetApplPathName(path.substr(0, path.size() - title.size() - 1));
+    settings_.SaveApplPath();
+}
+
+void frmEdit::mnuFileItem_Click(int Index)
+{
+    EditorState& s = *state_;
+    switch (Index) {
+    case 0: { // New
+        if (!MayReplaceApplication())
+            return;
+        s.FileTitle = "temp.tlq";
+        std::string folder = settings_.ApplPathName();
+        if (folder.empty() || folder.back() != '/')
+            folder += '/';
+        s.FilePath = folder + s.FileTitle;
+        NewFile(s.FileTitle);
+        break;
+    }
+    case 1: { // Open
+        if (!MayReplaceApplication())
+            return;
+        std::string title, path;
+        if (!ChooseApplicationFile(false, title, path))
+            return;
+        SetApplPathFrom(path, title);
+        if (OpenFile(s.app, *this, s.FileTitle, s.FilePath, title, path)) {
+            s.Phase = EditorPhase::FileRead;
+            UpdateMenus();
+        }
+        break;
+    }
+    case 2: // Save
+        SaveFile(s.app, *this, s.FilePath, true, 0, lstEdit_->count() - 1);
+        break;
+    case 3: { // Save As
+        std::string title, path;
+        if (!ChooseApplicationFile(true, title, path))
+            return;
+        s.FileTitle = title;
+        s.FilePath = path;
+        SetApplPathFrom(path, title);
+        SaveFile(s.app, *this, s.FilePath, true, 0, lstEdit_->count() - 1);
+        SetCaption(s.FileTitle);
+        break;
+    }
+    case 4: { // Save Part As: from the first to the last selected line
+        int first = -1, last = 0;
+        for (int i = 0; i < lstEdit_->count(); ++i) {
+            QListWidgetItem* item = lstEdit_->item(i);
+            if (!item->isSelected())
+                continue;
+            if (first == -1)
+                first = i;
+            else
+                item->setSelected(false);
+            last = i;
+        }
+        // Without a selected line there is no range to write.
+        if (first < 0)
+            return;
+        std::string title, path;
+        if (!ChooseApplicationFile(true, title, path))
+            return;
+        SaveFile(s.app, *this, path, false, first, last);
+        break;
+    }
+    case 5: { // Insert
+        std::string title, path;
+        if (!ChooseApplicationFile(false, title, path))
+            return;
+        InsertFile(s.app, *this, title, path, ListIndex());
+        UpdateMenus();
+        break;
+    }
+    case 6: { // Close
+        bool cancel = false;
+        QuerySaveFile("Close", cancel);
+        break;
+    }
+    case 7: { // Delete
+        if (ShowMessage("Delete file: " + s.FilePath + " ?", "Confirm delete", MsgButtons::OkCancel,
+                        MsgIcon::Exclamation) != MsgResult::Ok)
+            return;
+        if (!QFile::remove(ToQt(s.FilePath)))
+            return;
+        s.FileTitle = kUntitled;
+        s.FilePath.clear();
+        InitEditor(s.FileTitle);
+        break;
+    }
+    case 9: { // Exit
+        bool cancel = false;
+        QuerySaveFile("Exit", cancel);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void frmEdit::mnuFileArray_Click(int Index)
+{
+    if (Index < 1 || Index > 4 || !mnuFileArray_[Index - 1])
+        return;
+    if (!MayReplaceApplication())
+        return;
+    EditorState& s = *state_;
+    const std::string path = FromQt(mnuFileArray_[Index - 1]->data().toString());
+    if (OpenFile(s.app, *this, s.FileTitle, s.FilePath, TitleOf(path), path)) {
+        s.Phase = EditorPhase::FileRead;
+        UpdateMenus();
+    }
+}
+
+void frmEdit::QuerySaveFile(const std::string& Action, bool& Cancel)
+{
+    EditorState& s = *state_;
+    Application& app = s.app;
+    const bool hasLines = lstEdit_->count() > 0;
+    bool compileAsked = false;
+
+    if (!app.Compiled && !s.FilePath.empty() && hasLines) {
+        const MsgResult answer = ShowMessage(
+            "Voice/Response Application file must be compiled successfully before it can be used by the Tolrun "
+            "program. Compile changed file: \r" + s.FilePath + " ?",
+            "Confirm " + Action, MsgButtons::YesNoCancel, MsgIcon::Exclamation);
+        if (answer == MsgResult::Cancel) {
+            Cancel = true;
+            return;
+        }
+        if (answer == MsgResult::Yes) {
+            compileAsked = true;
+            mnuCompile_Click();
+            if (Action == "Exit" && !app.Compiled)
+                return;
+        }
+    }
+
+    if (app.Changed && !s.FilePath.empty() && hasLines) {
+        const char* lead = app.Compiled     ? "Save changed and successfully compiled file: "
+                           : compileAsked   ? "Save changed, but unsuccessfully compiled file: "
+                                            : "Save changed, but uncompiled file: ";
+        const MsgResult answer = ShowMessage(std::string(lead) + "\r" + s.FilePath + " ?", "Confirm Exit",
+                                             MsgButtons::YesNoCancel, MsgIcon::Exclamation);
+        if (answer == MsgResult::Cancel) {
+            Cancel = true;
+            return;
+        }
+        if (answer == MsgResult::Yes) {
+            mnuFileItem_Click(2);
+            // The save reported its failure; closing now would lose the work.
+            if (app.Changed) {
+                Cancel = true;
+                return;
+            }
+        }
+    }
+
+    if (Action == "Close") {
+        s.FileTitle = kUntitled;
+        s.FilePath.clear();
+        InitEditor(s.FileTitle);
+    } else if (Action == "Exit") {
+        writeSettings();
+        closingConfirmed_ = true;
+        close();
+    }
+}
+
+void frmEdit::InitEditor(const std::string& title)
+{
+    SetCaption(title);
+    state_->Phase = EditorPhase::NoApplication;
+    lstEdit_->clear();
+    ClearApplication(state_->app);
+    UpdateMenus();
+}
+
+void frmEdit::NewFile(const std::string& title)
+{
+    SetCaption(title);
+    state_->Phase = EditorPhase::NewApplication;
+    lstEdit_->clear();
+    ClearApplication(state_->app);
+    UpdateMenus();
+}
+
+} // namespace tolmar

@@ -1,0 +1,70 @@
+#pragma once
+// The program's help: our own pages, built into a Qt help collection beside the program,
+// shown in a small viewer window with contents, index and full-text search. Every window,
+// menu and menu item carries a help-context number; F1 opens the topic of that number.
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QHelpEngine;
+class QTabWidget;
+
+namespace tolmar {
+
+class HelpBrowser;
+
+// The help-context numbers of the main window's menus.
+enum HelpContext : int {
+    hcContents = 0,
+    hcHelp = 10,
+    hcFile = 20,
+    hcEdit = 30,
+    hcDefine = 40,
+    hcGoto = 50,
+    hcCompile = 60,
+    hcPrint = 70,
+    hcRecording = 75,
+    hcListen = 80,
+    hcConvert = 90,
+};
+
+// Gives a window, menu or menu item its help-context number (0: the contents).
+void SetHelpContext(QObject* object, int helpContext);
+// The number F1 uses for object: its own, else that of the nearest parent that has one.
+int HelpContextOf(const QObject* object);
+
+// Makes F1 anywhere in the program call show with the help-context number of the
+// highlighted menu item, else of the window or control that has the focus.
+void InstallHelpKey(std::function<void(int helpContext)> show);
+
+// The help collection file: beside the program, or a copy in the per-user data folder
+// when the program's folder cannot be written (the search index is written beside it).
+QString HelpCollectionFile();
+
+class HelpViewer : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpViewer(const QString& collectionFile, QWidget* parent = nullptr);
+    ~HelpViewer() override;
+
+    void ShowContents();
+    void ShowIndex();
+    void ShowSearch();
+    // Opens the topic of a help-context number; an unknown number opens the contents.
+    void ShowTopic(int helpContext);
+
+    // The page the viewer shows, for tests.
+    QUrl CurrentPage() const;
+    // The page of a help-context number; an empty URL when there is none.
+    QUrl TopicPage(int helpContext) const;
+
+private:
+    void Present(int tab);
+
+    std::unique_ptr<QHelpEngine> engine_;
+    QTabWidget* tabs_ = nullptr;
+    HelpBrowser* browser_ = nullptr;
+};
+
+} // namespace tolmar

@@ -1,0 +1,142 @@
+#include "linelist.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace tolmar {
+
+namespace {
+
+constexpr int kTextIndent = 3;
+
+// Pixels per four dialog units: the average width of the letters of the font.
+double DialogBaseWidth(const QFont& font)
+{
+    static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    return QFontMetricsF(font).horizontalAdvance(letters) / letters.size();
+}
+
+// Draws the tab-separated fields of an item's text at the list's column starts; a field
+// is clipped where the next column begins.
+class ColumnDelegate : public QStyledItemDelegate {
+public:
+    explicit ColumnDelegate(LineList* list) : QStyledItemDelegate(list), list_(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+        const bool selected = opt.state & QStyle::State_Selected;
+        painter->save();
+        painter->setFont(opt.font);
+        painter->setPen(selected ? opt.palette.color(QPalette::HighlightedText) : QColor(64, 64, 64));
+        const std::vector<int> columns = list_->ColumnPixels();
+        const QStringList fields = text.split(QLatin1Char('\t'));
+        const int left = opt.rect.left() + list_->TextIndent();
+        const int step = columns.size() > 1 ? columns.back() - columns[columns.size() - 2] : 64;
+        for (qsizetype f = 0; f < fields.size(); ++f) {
+            const auto at = [&](qsizetype n) {
+                return n < static_cast<qsizetype>(columns.size())
+                           ? columns[n]
+                           : columns.back() + static_cast<int>(n - columns.size() + 1) * step;
+            };
+            const bool last = f + 1 == fields.size();
+            const int x = left + at(f);
+            const int right = last ? opt.rect.right() : left + at(f + 1) - 2;
+            painter->drawText(QRect(x, opt.rect.top(), std::max(0, right - x), opt.rect.height()),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fields[f]);
+        }
+        painter->restore();
+    }
+
+private:
+    LineList* list_;
+};
+
+} // namespace
+
+void SetListTabStops(QListWidget* list, const std::vector<int>& stops)
+{
+    // Lists other than the line list keep their default drawing.
+    if (auto* lines = qobject_cast<LineList*>(list)) {
+        lines->stops_ = stops;
+        lines->viewport()->update();
+    }
+}
+
+LineList::LineList(QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setUniformItemSizes(true);
+    setItemDelegate(new ColumnDelegate(this));
+    QPalette p = palette();
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, QColor(64, 64, 64));
+    setPalette(p);
+}
+
+std::vector<int> LineList::ColumnPixels() const
+{
+    const double base = DialogBaseWidth(font());
+    std::vector<int> columns{0};
+    for (int stop : stops_)
+        columns.push_back(static_cast<int>(stop * base / 4.0 + 0.5));
+    return columns;
+}
+
+int LineList::TextIndent() const
+{
+    return kTextIndent;
+}
+
+void LineList::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Insert:
+        emit keyDown(45);
+        return;
+    case Qt::Key_Delete:
+        emit keyDown(46);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        emit keyPress(13);
+        return;
+    default:
+        QListWidget::keyPressEvent(event);
+    }
+}
+
+ColumnHeader::ColumnHeader(const QString& caption, const LineList* list, QWidget* parent)
+    : QLabel(caption, parent), list_(list)
+{
+    // 255 twips high.
+    setFixedHeight(17);
+}
+
+void ColumnHeader::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(list_->font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    const std::vector<int> columns = list_->ColumnPixels();
+    // The list's items start inside its frame.
+    const int left = list_->mapTo(parentWidget(), QPoint(0, 0)).x() - x() + list_->frameWidth() + list_->TextIndent();
+    const QStringList words = text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const int x = left + (i < static_cast<qsizetype>(columns.size()) ? columns[i] : columns.back());
+        painter.drawText(QRect(x, 0, width() - x, height()), Qt::AlignLeft | Qt::AlignVCenter, words[i]);
+    }
+}
+
+} // namespace tolmar

@@ -1,0 +1,56 @@
+#pragma once
+// The line list of the main window and its column header. The list shows each script
+// line's text ("0000" number, then label, function and parameters separated by tabs)
+// in columns at the list's tab stops; the header puts its words over those columns.
+#include <QLabel>
+#include <QListWidget>
+
+#include <vector>
+
+namespace tolmar {
+
+// The tab stops of the line list, in dialog units (a quarter of the font's average
+// character width each).
+inline const std::vector<int> kLineListTabStops{25, 79, 150};
+
+// Sets the tab stops (in dialog units) a list draws its columns at.
+void SetListTabStops(QListWidget* list, const std::vector<int>& stops);
+
+class LineList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit LineList(QWidget* parent = nullptr);
+    // The left edge of each column in pixels from the item's text start: 0 for the
+    // first, then one per tab stop.
+    std::vector<int> ColumnPixels() const;
+    int TextIndent() const;
+
+signals:
+    // The keys the edit commands listen to: key codes 45 (Insert) and 46 (Delete), and
+    // the character 13 (Enter).
+    void keyDown(int keyCode);
+    void keyPress(int keyAscii);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    friend void SetListTabStops(QListWidget* list, const std::vector<int>& stops);
+    std::vector<int> stops_;
+};
+
+// The header above the line list: its caption as the text, each word drawn at the start
+// of the list's column it names.
+class ColumnHeader : public QLabel {
+    Q_OBJECT
+public:
+    ColumnHeader(const QString& caption, const LineList* list, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const LineList* list_;
+};
+
+} // namespace tolmar

@@ -1,0 +1,67 @@
+#pragma once
+// The editor's settings in the per-user store: application "Tolmar", section "Settings".
+// Window placement in twips, the speech format, the four recent files and the folder of
+// the last chosen application file. Values are decimal text; a missing or unreadable key
+// reads as its default.
+#include <QSize>
+
+#include <array>
+#include <string>
+
+namespace tolmar {
+
+// Twips per logical pixel (1440 twips an inch, 96 logical pixels an inch).
+constexpr int kTwipsPerPixel = 15;
+
+// State 0 normal, 1 minimised, 2 maximised; the outer rectangle in twips.
+struct WindowPlacement {
+    int State = 0;
+    int Top = 0;
+    int Left = 0;
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const WindowPlacement&) const = default;
+};
+
+// The placement a first start gets: an eighth of the screen from the top left corner,
+// three quarters of the screen in size.
+WindowPlacement DefaultPlacement(QSize screenTwips);
+
+// Whether a placement is the one a maximised window leaves: as far left as it is down,
+// centred across the screen's width.
+bool LooksMaximised(const WindowPlacement& p, int screenWidthTwips);
+
+// The speech format codes of the Speech Formats items, in menu order.
+constexpr std::array<int, 7> kSpeechFormatOfItem{0, 1, 2, 3, 6, 7, 8};
+// The item of a speech format code, -1 for a code that is not an application format.
+int SpeechItemOf(int speechFormat);
+
+class EditorSettings {
+public:
+    // Zero placement values mean "not set" and are replaced by the screen's defaults.
+    WindowPlacement LoadWindowSettings(QSize screenTwips) const;
+    void SaveWindowSettings(const WindowPlacement& p) const;
+
+    // The stored format; a missing or unusable one becomes 6 and is written back at once.
+    int LoadSpeechFormat() const;
+    void SaveSpeechFormat(int speechFormat) const;
+
+    // Newest first; an empty text is an empty slot.
+    const std::array<std::string, 4>& RecentFileName() const { return recent_; }
+    void LoadRecentFiles();
+    // Puts path at the top unless it is empty or listed already (exact comparison);
+    // returns whether the list changed.
+    bool AddRecentFile(const std::string& path);
+
+    // The folder of the application-file dialogs; the program's folder when none is stored.
+    const std::string& ApplPathName() const { return applPath_; }
+    void LoadApplPath(const std::string& programFolder);
+    void SetApplPathName(const std::string& folder) { applPath_ = folder; }
+    void SaveApplPath() const;
+
+private:
+    std::array<std::string, 4> recent_;
+    std::string applPath_;
+};
+
+} // namespace tolmar
