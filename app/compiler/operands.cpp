@@ -1,0 +1,160 @@
+#include "operands.h"
+
+namespace tolmar::compiler {
+namespace {
+
+constexpr Long kExport = 'A', kMessage = 'B', kNumber = 'C', kVoice = 'D', kGeneral = 'E';
+
+template <auto M>
+VariableOperand Var(int first = 0, int count = 1)
+{
+    return {&FieldOf<M>, first, count};
+}
+
+template <auto M>
+VariableOperand VarIfNamed(int first = 0, int count = 1)
+{
+    return {&FieldOf<M>, first, count, VarGate::IfNamed};
+}
+
+template <auto M, auto Flag>
+VariableOperand VarWhen()
+{
+    return {&FieldOf<M>, 0, 1, VarGate::WhenSet, &FieldOf<Flag>};
+}
+
+template <auto M>
+PathOperand Path(Long type, int first = 0)
+{
+    return {&FieldOf<M>, first, 1, PathTypeFrom::Function, type};
+}
+
+template <auto M, auto Flag>
+PathOperand PathWhen(Long type, int first)
+{
+    return {&FieldOf<M>, first, 1, PathTypeFrom::Function, type, nullptr, &FieldOf<Flag>};
+}
+
+template <auto M, auto TypeField>
+PathOperand PathOfRecord(int count = 1, PathTypeFrom from = PathTypeFrom::Record)
+{
+    return {&FieldOf<M>, 0, count, from, 0, &FieldOf<TypeField>};
+}
+
+// A LabelRef field.
+template <auto M>
+LabelOperand Ref(bool required = false)
+{
+    return {&LabelOf<M>, &LineNoOf<M>, 0, 1, required};
+}
+
+// Entries of a Labels array with the LabelLines entries of the same index.
+template <auto Labels, auto Lines>
+LabelOperand Entries(int first, int count, bool required = false, bool inPlace = false)
+{
+    return {&FieldOf<Labels>, &FieldOf<Lines>, first, count, required, inPlace};
+}
+
+FixedText<16>& GotoLabel(AnyParm& record, int) { return std::get<LabelRef>(record).Label; }
+Long& GotoLineNo(AnyParm& record, int) { return std::get<LabelRef>(record).LineNo; }
+
+constexpr bool kRequired = true;
+constexpr bool kInPlace = true;
+
+std::array<FunctionOperands, kFuncCount> BuildTable()
+{
+    std::array<FunctionOperands, kFuncCount> t{};
+
+    t[0] = {.variables = {Var<&AssignParm::Var>(0, 2)}, .labels = {Ref<&AssignParm::OnError>()}};
+    t[1] = {.paths = {PathOfRecord<&AssignPathParm::PathVar, &AssignPathParm::PathType>(2)}};
+    t[2] = {.variables = {Var<&CalculateParm::Var>(0, 3)}, .labels = {Ref<&CalculateParm::OnError>()}};
+    t[3] = {.variables = {Var<&ConditionParm::Var>(0, 2)},
+            .labels = {Entries<&ConditionParm::Labels, &ConditionParm::LabelLines>(0, 1, kRequired, kInPlace),
+                       Entries<&ConditionParm::Labels, &ConditionParm::LabelLines>(1, 1, false, kInPlace)}};
+    t[5] = {.variables = {Var<&CallOutParm::Number>()},
+            .labels = {Entries<&CallOutParm::Labels, &CallOutParm::LabelLines>(0, 7)}};
+    t[6] = t[8] = t[36] = t[52] = {.variables = {Var<&ChoiceVarParm::Var>()}};
+    t[7] = {.variables = {Var<&GetKeysParm::Var>()},
+            .labels = {Ref<&GetKeysParm::OnHangup>(), Ref<&GetKeysParm::OnError>(),
+                       Ref<&GetKeysParm::OnTimeout>(kRequired)}};
+    t[9] = {.labels = {Ref<&GosubParm::GosubLabel>(kRequired), Ref<&GosubParm::OnError>()}};
+    t[10] = {.labels = {{&GotoLabel, &GotoLineNo, 0, 1, kRequired}}};
+    t[11] = {.variables = {Var<&RandomParm::Var>()}};
+    t[12] = {.variables = {VarIfNamed<&RecordSoundParm::FileVar>()},
+             .paths = {Path<&RecordSoundParm::PathVar>(kMessage)},
+             .labels = {Ref<&RecordSoundParm::OnHangup>(), Ref<&RecordSoundParm::OnError>(),
+                        Ref<&RecordSoundParm::OnSilence>(kRequired)}};
+    t[14] = {.labels = {Ref<&ReturnParm::OnError>()}};
+    t[16] = {.variables = {Var<&SayNumberParm::Var>()},
+             .paths = {PathWhen<&SayNumberParm::PathVar, &SayNumberParm::Play>(kVoice, 0),
+                       PathWhen<&SayNumberParm::PathVar, &SayNumberParm::Play>(kVoice, 1),
+                       Path<&SayNumberParm::PathVar>(kNumber, 2)},
+             .labels = {Ref<&SayNumberParm::OnHangup>()}};
+    t[17] = {.variables = {VarIfNamed<&VarExpParm::ExpVar>(0, 25), Var<&VarExpParm::FileVar>()},
+             .paths = {Path<&VarExpParm::ExportPath>(kExport)},
+             .labels = {Ref<&VarExpParm::OnError>()}};
+    t[18] = {.paths = {Path<&VoiceParm::PathVar>(kVoice)},
+             .labels = {Ref<&VoiceParm::OnHangup>(), Ref<&VoiceParm::OnError>()}};
+    // The once-a-day label is resolved whatever OnceADay holds.
+    t[19] = {.variables = {VarWhen<&WaitForCallParm::CallerIDVar, &WaitForCallParm::GetCallerID>(),
+                           VarWhen<&WaitForCallParm::CalledIDVar, &WaitForCallParm::GetCalledID>()},
+             .labels = {Ref<&WaitForCallParm::OnceADayLabel>()}};
+    t[20] = {.labels = {Entries<&WaitForKeyParm::Labels, &WaitForKeyParm::LabelLines>(0, 19)}};
+    t[21] = {.variables = {VarIfNamed<&SayFileParm::FileVar>()},
+             .paths = {Path<&SayFileParm::PathVar>(kMessage)},
+             .labels = {Ref<&SayFileParm::OnHangup>(), Ref<&SayFileParm::OnError>()}};
+
+    t[24] = {.table = &FieldOf<&DBConnectParm::TableName>,
+             .labels = {Ref<&DBConnectParm::OnBusy>(), Ref<&DBConnectParm::OnError>()}};
+    t[25] = t[26] = t[40] = {.table = &FieldOf<&DBTableParm::TableName>,
+                             .labels = {Ref<&DBTableParm::OnError>()}};
+    t[27] = t[29] = t[34] = {.whereRows = true,
+                             .table = &FieldOf<&DBWhereParm::TableName>,
+                             .labels = {Ref<&DBWhereParm::OnError>()}};
+    // Insert Record's OnNoData is its out-of-range label; it is resolved like the
+    // others so that no record keeps a stale target line.
+    t[28] = t[30] = t[31] = t[32] = t[33] = {.table = &FieldOf<&DBMoveParm::TableName>,
+                                             .labels = {Ref<&DBMoveParm::OnError>(), Ref<&DBMoveParm::OnNoData>()}};
+    t[37] = {.variables = {Var<&DialNumberParm::Number>()},
+             .labels = {Ref<&DialNumberParm::OnNoDialTone>(), Ref<&DialNumberParm::OnError>()}};
+    t[38] = t[39] = {.variables = {Var<&DBCountParm::Var>()},
+                     .table = &FieldOf<&DBCountParm::TableName>,
+                     .labels = {Ref<&DBCountParm::OnError>()}};
+    t[41] = {.variables = {Var<&ChannelNoParm::Var>()}};
+    t[44] = {.variables = {Var<&TrimStrParm::Var>(0, 2)}};
+    t[45] = {.variables = {Var<&LenStrParm::Var>(0, 2)}};
+    // Right and Left String: the count Var(2) is not checked.
+    t[46] = t[47] = {.variables = {Var<&SubStrParm::Var>(0, 2)}};
+    t[48] = {.variables = {Var<&SubStrParm::Var>(0, 3)}};
+    // THEN/ELSE order differs from Condition's (ELSE first); the compiler needs neither.
+    t[49] = {.paths = {PathOfRecord<&CheckPathParm::PathVar, &CheckPathParm::PathType>()},
+             .labels = {Entries<&CheckPathParm::Labels, &CheckPathParm::LabelLines>(0, 2, false, kInPlace)}};
+    t[50] = t[51] = {.variables = {Var<&FileCheckParm::FileVar>()},
+                     .paths = {PathOfRecord<&FileCheckParm::PathVar, &FileCheckParm::PathType>()},
+                     .labels = {Entries<&FileCheckParm::Labels, &FileCheckParm::LabelLines>(0, 2, false, kInPlace)}};
+    // Run: the parameters variable is not checked.
+    t[53] = {.variables = {Var<&RunParm::Program>()},
+             .paths = {Path<&RunParm::PathVar>(kGeneral)},
+             .labels = {Ref<&RunParm::OnError>()}};
+    // CT Bus Connect: the board number Var(4) is not checked.
+    t[54] = {.variables = {Var<&CTBusParm::Var>(0, 4)}, .labels = {Ref<&CTBusParm::OnError>()}};
+    t[55] = {.variables = {Var<&PrototypeParm::Var>(0, 8)},
+             .paths = {PathOfRecord<&PrototypeParm::PathVar, &PrototypeParm::PathType>(4, PathTypeFrom::RecordOrNone)},
+             .table = &FieldOf<&PrototypeParm::TableName>,
+             .labels = {Entries<&PrototypeParm::Labels, &PrototypeParm::LabelLines>(0, 8)}};
+
+    for (int n = 0; n < kFuncCount; ++n)
+        t[n].namesFunction = IsFunctionNumber(n);
+    return t;
+}
+
+} // namespace
+
+const FunctionOperands& OperandsOf(int funcNo)
+{
+    static const std::array<FunctionOperands, kFuncCount> table = BuildTable();
+    static const FunctionOperands noFunction{};
+    return funcNo >= 0 && funcNo < kFuncCount ? table[funcNo] : noFunction;
+}
+
+} // namespace tolmar::compiler
