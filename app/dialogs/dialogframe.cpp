@@ -1,0 +1,149 @@
+#include "app/dialogs/dialogframe.h"
+
+#include "app/model/messages.h"
+
+namespace tolmar {
+
+CommandDialog::CommandDialog(LineEditContext& context, const DialogForm& form)
+    : context_(context), form_(form)
+{
+    txtLabel.filter = form.labelFilter ? KeyFilter::Input(kNameValue, kLabelLength) : KeyFilter::Limit(kLabelLength);
+}
+
+void CommandDialog::Load()
+{
+    EditorState& st = State();
+    st.ParmOK = false;
+    txtLabel.SetText({});
+    if (st.EditLine && context_.listIndex >= 0 && context_.listIndex < App().LineCount) {
+        txtLabel.SetText(App().Lines[context_.listIndex].Label.value());
+        LoadFuncParm(App(), context_.listIndex);
+    } else {
+        App().Working[form_.funcNo] = App().Initial[form_.funcNo];
+    }
+    open_ = true;
+    focus_ = &txtLabel;
+    Fill();
+}
+
+bool CommandDialog::OkClick()
+{
+    if (!open_)
+        return false;
+    FixedText<16> label;
+    if (!WriteField(label, TrimBlanks(txtLabel.text)))
+        return Refuse(txtLabel);
+    EditorState& st = State();
+    std::string text = ListTextHead(label, st.CurParmText);
+    if (!Accept(text))
+        return false;
+    st.CurLine.Label = label;
+    st.CurParmText = text;
+    st.ParmOK = true;
+    open_ = false;
+    return true;
+}
+
+void CommandDialog::CancelClick()
+{
+    open_ = false;
+}
+
+bool CommandDialog::OkKeyPress(unsigned char ch)
+{
+    return ch == kEnter && form_.enterOnOk && OkClick();
+}
+
+void CommandDialog::CancelKeyPress(unsigned char ch)
+{
+    if (ch == kEnter)
+        CancelClick();
+}
+
+bool CommandDialog::Refuse(const Control& c)
+{
+    Messages().Beep();
+    focus_ = &c;
+    return false;
+}
+
+ComboBox LabelCombo()
+{
+    ComboBox c(true, true);
+    c.filter = KeyFilter::Label();
+    return c;
+}
+
+ComboBox ValueCombo()
+{
+    ComboBox c(true, true);
+    c.filter = KeyFilter::Input(kNameValue);
+    return c;
+}
+
+ComboBox NameCombo() { return ComboBox(true, false); }
+ComboBox FixedCombo() { return ComboBox(false, false); }
+
+void FollowDataType(ComboBox& combo, Long dataType)
+{
+    if (dataType >= dtLong && dataType <= dtString)
+        combo.filter = KeyFilter::Input(dataType);
+}
+
+NumberBox::NumberBox(int kind, std::size_t maxLength, Long low, Long high)
+    : min(low), max(high)
+{
+    filter = KeyFilter::Input(kind, maxLength);
+}
+
+void NumberBox::Show(Long value)
+{
+    SetText(std::to_string(value));
+}
+
+bool NumberBox::Read(Long& value) const
+{
+    const std::string t = TrimBlanks(text);
+    if (t.empty()) {
+        value = 0;
+        return min <= 0 && 0 <= max;
+    }
+    std::size_t i = t[0] == '-' ? 1 : 0;
+    if (i == t.size() || t.size() > 10 || t.find_first_not_of("0123456789", i) != std::string::npos)
+        return false;
+    const long long v = std::stoll(t);
+    if (v < min || v > max)
+        return false;
+    value = static_cast<Long>(v);
+    return true;
+}
+
+void PathPair::Fill(const Application& app, Long pathType, const FixedText<28>& name)
+{
+    GetListBoxPath(app, cboPathType, 'A', pathType);
+    GetListBoxPathVar(app, cboPathVar, GetPathTypeNo(cboPathType), name);
+}
+
+void PathPair::PathTypeClick(const Application& app)
+{
+    GetListBoxPathVar(app, cboPathVar, GetPathTypeNo(cboPathType), FixedText<28>{});
+}
+
+const Control* PathPair::Read(Long& pathType, FixedText<28>& name) const
+{
+    const Long t = GetPathTypeNo(cboPathType);
+    if (t == 0)
+        return &cboPathType;
+    if (cboPathVar.listIndex < 0 || !FitsField(cboPathVar.text, 28))
+        return &cboPathVar;
+    pathType = t;
+    name.set(cboPathVar.text);
+    return nullptr;
+}
+
+std::string ListTextHead(const FixedText<16>& label, const std::string& funcColumn)
+{
+    return "\t" + label.value() + "\t" + funcColumn + "\t";
+}
+
+} // namespace tolmar

@@ -1,0 +1,126 @@
+#pragma once
+// The frame every command dialog model builds on, and the pieces dialogs share.
+//
+// A dialog model derives from CommandDialog, names its form (function number, caption,
+// help context, window kind) and implements two functions:
+//   Fill()            shows the working record in its controls. The frame has already
+//                     loaded the record: from the selected line for Modify, from the
+//                     function's initial record for a new line (so a new line never
+//                     inherits another line's values).
+//   Accept(text)      reads its controls in its own order, writes the working record and
+//                     appends its parameter text (and label tags, AppendLabelParm) to
+//                     `text`, which already holds Tab, label, Tab, function name, Tab.
+//                     A value it cannot take ends with `return Refuse(control);` (beep,
+//                     focus on the control, the dialog stays open, nothing is handed back).
+// The frame does the rest: ParmOK, the label box (filtered, at most 15 characters,
+// stored without leading or trailing blanks), CurLine.Label, CurParmText, Enter on OK
+// and Cancel, and closing. Handlers of a dialog's own controls are plain member
+// functions that the view calls after it has put the user's action into the model.
+//
+// Shared readers and fillers (lineedit/lists.h): GetListBoxVar/AssignListBoxVar for a
+// variable combo (a typed constant where the combo is editable; FollowDataType sets its
+// key filter), GetListBoxLabel/ReadLabel for a goto-label combo (LabelCombo() makes
+// one), PathPair for a path type and its path variable, NumberBox for a number with a
+// range, WriteField (lineedit/fieldtext.h) for every fixed-width text.
+#include "app/editorstate.h"
+#include "app/lineedit/controls.h"
+#include "app/lineedit/fieldtext.h"
+#include "app/lineedit/lists.h"
+
+#include <string>
+
+namespace tolmar {
+
+class MessageSink;
+
+// What a command dialog works on: the editor state with the line-editing hand-over, the
+// message boxes and beep, and the main window's selected line (read for Modify).
+struct LineEditContext {
+    EditorState& state;
+    MessageSink& messages;
+    int listIndex = -1;
+};
+
+struct DialogForm {
+    int funcNo = 0;
+    const char* caption = "";
+    int helpContext = 0;
+    bool sizable = false;
+    bool enterOnOk = true;   // Enter on the focused OK button accepts
+    bool labelFilter = true; // the label box takes only the name characters
+};
+
+class CommandDialog {
+public:
+    CommandDialog(LineEditContext& context, const DialogForm& form);
+    virtual ~CommandDialog() = default;
+    CommandDialog(const CommandDialog&) = delete;
+    CommandDialog& operator=(const CommandDialog&) = delete;
+
+    const DialogForm& Form() const { return form_; }
+    bool IsOpen() const { return open_; }
+    const Control* Focus() const { return focus_; }
+    void SetFocus(const Control& c) { focus_ = &c; }
+
+    void Load();
+    // True when the dialog accepted and closed.
+    bool OkClick();
+    void CancelClick();
+    // Enter typed on a focused button clicks it.
+    bool OkKeyPress(unsigned char ch);
+    void CancelKeyPress(unsigned char ch);
+
+    TextBox txtLabel;
+
+protected:
+    virtual void Fill() = 0;
+    virtual bool Accept(std::string& text) = 0;
+
+    bool Refuse(const Control& c);
+    Application& App() { return context_.state.app; }
+    EditorState& State() { return context_.state; }
+    MessageSink& Messages() { return context_.messages; }
+    template <class T> T& Working() { return App().template WorkingParm<T>(form_.funcNo); }
+    template <class T> const T& Initial() { return App().template InitialParm<T>(form_.funcNo); }
+
+private:
+    LineEditContext& context_;
+    DialogForm form_;
+    const Control* focus_ = &txtLabel;
+    bool open_ = false;
+};
+
+// An editable, sorted combo for a goto label, filtered by LegalLabelInput.
+ComboBox LabelCombo();
+// An editable, sorted combo for a variable or a typed constant.
+ComboBox ValueCombo();
+// A list-only, sorted combo of declared names.
+ComboBox NameCombo();
+// A list-only combo of fixed values in filling order (numbers, operators, actions).
+ComboBox FixedCombo();
+// The key filter of a typed constant follows the data type it must have.
+void FollowDataType(ComboBox& combo, Long dataType);
+
+// A number typed into a text box, taken only within its range; an empty box is 0.
+struct NumberBox : TextBox {
+    Long min = 0, max = 0;
+    NumberBox(int kind, std::size_t maxLength, Long low, Long high);
+    void Show(Long value);
+    bool Read(Long& value) const;
+};
+
+// A path type combo and the combo of that type's path variables, kept in step.
+struct PathPair {
+    ComboBox cboPathType = NameCombo();
+    ComboBox cboPathVar = NameCombo();
+    void Fill(const Application& app, Long pathType, const FixedText<28>& name);
+    // The user chose another path type: its path variables, the first selected.
+    void PathTypeClick(const Application& app);
+    // The chosen type and name, or the control that has no choice (nullptr when read).
+    const Control* Read(Long& pathType, FixedText<28>& name) const;
+};
+
+// The frame's part of a list text: Tab, label, Tab, function name column, Tab.
+std::string ListTextHead(const FixedText<16>& label, const std::string& funcColumn);
+
+} // namespace tolmar

@@ -1,0 +1,169 @@
+#include "app/dialogs/telephony/waitforcall.h"
+
+#include "app/model/nametables.h"
+
+namespace tolmar {
+
+frmWaitForCall::frmWaitForCall(LineEditContext& context)
+    : CommandDialog(context, {19, "Wait for Call", 540, true})
+{
+}
+
+void frmWaitForCall::GetListBoxCallerIDTone(ComboBox& combo, Long toneIndex)
+{
+    combo.Clear();
+    for (const std::string& name : Names().SignallingName)
+        combo.AddItem(name);
+    combo.Select(static_cast<int>(toneIndex));
+    if (&combo == &cboCallerIDTone)
+        cboCallerIDTone_Click();
+}
+
+void frmWaitForCall::Fill()
+{
+    const WaitForCallParm& r = Working<WaitForCallParm>();
+    for (Control* c : std::initializer_list<Control*>{&cboMinute, &cboHour, &cboLabel, &cboCallerIDTone,
+                                                     &cboCallerIDNo, &chkSystemTime, &cboCalledIDTone, &cboCalledIDNo})
+        c->enabled = false;
+    chkTerminate.checked = chkGetCallerID.checked = chkGetCalledID.checked = false;
+    GetListBoxNumber(cboRings, 1, 4, 1, r.Rings);
+    GetListBoxNumber(cboMinute, 0, 59, 1, r.Minute);
+    GetListBoxNumber(cboHour, 1, 23, 1, r.Hour);
+    GetListBoxLabel(App(), cboLabel, r.OnceADayLabel.Label);
+    GetListBoxCallerIDTone(cboCallerIDTone, r.CallerIDTone);
+    chkSystemTime.checked = r.UpdateSystemTime != 0;
+    GetListBoxCallerIDTone(cboCalledIDTone, r.CalledIDTone);
+    if (IdentificationVariables()) {
+        GetListBoxVar(App(), true, false, true, cboCallerIDNo, r.CallerIDVar);
+        GetListBoxVar(App(), true, false, true, cboCalledIDNo, r.CalledIDVar);
+    }
+    SetTerminate(r.OnceADay != 0);
+    SetGetCallerID(r.GetCallerID != 0);
+    SetGetCalledID(r.GetCalledID != 0);
+}
+
+// Setting a box to the state it has runs nothing, as with a click in the list control.
+void frmWaitForCall::SetTerminate(bool checked)
+{
+    if (chkTerminate.checked == checked)
+        return;
+    chkTerminate.checked = checked;
+    chkTerminate_Click();
+}
+
+void frmWaitForCall::SetGetCallerID(bool checked)
+{
+    if (chkGetCallerID.checked == checked)
+        return;
+    chkGetCallerID.checked = checked;
+    chkGetCallerID_Click();
+}
+
+void frmWaitForCall::SetGetCalledID(bool checked)
+{
+    if (chkGetCalledID.checked == checked)
+        return;
+    chkGetCalledID.checked = checked;
+    chkGetCalledID_Click();
+}
+
+void frmWaitForCall::SelectCallerIDTone(int index)
+{
+    cboCallerIDTone.Select(index);
+    cboCallerIDTone_Click();
+}
+
+void frmWaitForCall::chkTerminate_Click()
+{
+    const bool on = chkTerminate.checked;
+    cboMinute.enabled = cboHour.enabled = cboLabel.enabled = on;
+    if (on)
+        return;
+    const WaitForCallParm& initial = Initial<WaitForCallParm>();
+    GetListBoxNumber(cboMinute, 0, 59, 1, initial.Minute);
+    GetListBoxNumber(cboHour, 1, 23, 1, initial.Hour);
+    GetListBoxLabel(App(), cboLabel, initial.OnceADayLabel.Label);
+}
+
+void frmWaitForCall::chkGetCallerID_Click()
+{
+    if (chkGetCallerID.checked) {
+        if (!DefinedVar(App(), Messages(), true, 19)) {
+            SetGetCallerID(false);
+            return;
+        }
+        cboCallerIDTone.enabled = cboCallerIDNo.enabled = true;
+        cboCallerIDTone_Click();
+        return;
+    }
+    cboCallerIDTone.enabled = cboCallerIDNo.enabled = chkSystemTime.enabled = false;
+    const WaitForCallParm& initial = Initial<WaitForCallParm>();
+    GetListBoxCallerIDTone(cboCallerIDTone, initial.CallerIDTone);
+    if (IdentificationVariables())
+        GetListBoxVar(App(), true, false, true, cboCallerIDNo, initial.CallerIDVar);
+}
+
+void frmWaitForCall::chkGetCalledID_Click()
+{
+    if (chkGetCalledID.checked) {
+        if (!DefinedVar(App(), Messages(), true, 19)) {
+            SetGetCalledID(false);
+            return;
+        }
+        cboCalledIDTone.enabled = cboCalledIDNo.enabled = true;
+        return;
+    }
+    cboCalledIDTone.enabled = cboCalledIDNo.enabled = false;
+    const WaitForCallParm& initial = Initial<WaitForCallParm>();
+    GetListBoxCallerIDTone(cboCalledIDTone, initial.CalledIDTone);
+    if (IdentificationVariables())
+        GetListBoxVar(App(), true, false, true, cboCalledIDNo, initial.CalledIDVar);
+}
+
+void frmWaitForCall::cboCallerIDTone_Click()
+{
+    chkSystemTime.enabled = cboCallerIDTone.enabled && RTrimBlanks(cboCallerIDTone.text) == "FSK";
+}
+
+bool frmWaitForCall::Accept(std::string& text)
+{
+    WaitForCallParm& r = Working<WaitForCallParm>();
+    FixedText<16> label;
+    if (!ReadLabel(cboLabel, label))
+        return Refuse(cboLabel);
+    Variable caller = r.CallerIDVar, called = r.CalledIDVar;
+    if (IdentificationVariables()) {
+        if (!AssignListBoxVar(App(), cboCallerIDNo, dtEmpty, caller))
+            return Refuse(cboCallerIDNo);
+        if (!AssignListBoxVar(App(), cboCalledIDNo, dtEmpty, called))
+            return Refuse(cboCalledIDNo);
+    }
+    r.Rings = std::stol(cboRings.text);
+    r.OnceADay = chkTerminate.checked ? 1 : 0;
+    r.Minute = cboMinute.listIndex;
+    r.Hour = cboHour.listIndex + 1;
+    r.OnceADayLabel.Label = label;
+    r.GetCallerID = chkGetCallerID.checked ? 1 : 0;
+    r.CallerIDTone = cboCallerIDTone.listIndex;
+    r.CallerIDVar = caller;
+    r.UpdateSystemTime = chkSystemTime.checked ? 1 : 0;
+    r.GetCalledID = chkGetCalledID.checked ? 1 : 0;
+    r.CalledIDTone = cboCalledIDTone.listIndex;
+    r.CalledIDVar = called;
+
+    const NameTables& names = Names();
+    text += "R=" + std::to_string(r.Rings);
+    if (r.OnceADay != 0)
+        text += "  At " + RTrimBlanks(names.HourName[r.Hour - 1]) + "." + RTrimBlanks(names.MinuteName[r.Minute])
+            + " o'clock goto " + r.OnceADayLabel.Label.value();
+    if (r.GetCallerID != 0) {
+        text += "  Caller T=" + RTrimBlanks(names.SignallingName[r.CallerIDTone]) + " Caller ID=" + r.CallerIDVar.Name.value();
+        if (r.UpdateSystemTime != 0)
+            text += "  Update system time";
+    }
+    if (r.GetCalledID != 0)
+        text += "  Called T=" + RTrimBlanks(names.SignallingName[r.CalledIDTone]) + " Called ID=" + r.CalledIDVar.Name.value();
+    return true;
+}
+
+} // namespace tolmar

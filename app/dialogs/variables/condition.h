@@ -1,0 +1,31 @@
+#pragma once
+// Condition: IF operand 1 (a declared variable) operator operand 2 (a variable or a
+// constant of operand 1's type) THEN GOTO label ELSE GOTO label. Strings compare only
+// for equality and inequality. The THEN label is required.
+#include "app/dialogs/dialogframe.h"
+
+namespace tolmar {
+
+class frmCondition : public CommandDialog {
+public:
+    explicit frmCondition(LineEditContext& context);
+
+    ComboBox cboOperand1 = NameCombo();  // cboVar(0)
+    ComboBox cboOperator = FixedCombo();
+    ComboBox cboOperand2 = ValueCombo(); // cboVar(1)
+    ComboBox cboThen = LabelCombo();     // cboLabel(0)
+    ComboBox cboElse = LabelCombo();     // cboLabel(1)
+
+    // The user chose operand 1: operand 2 and the operators follow its data type.
+    void SelectOperand1(int index);
+
+protected:
+    void Fill() override;
+    bool Accept(std::string& text) override;
+
+private:
+    Long Operand1Type();
+    void FillOperand2(const Variable& shown);
+};
+
+} // namespace tolmar

@@ -1,0 +1,143 @@
+#include "app/lineedit/dispatch.h"
+
+#include "app/model/messages.h"
+#include "app/model/nametables.h"
+#include "app/model/programerror.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace tolmar {
+namespace {
+
+bool In(int funcNo, std::initializer_list<int> numbers)
+{
+    return std::find(numbers.begin(), numbers.end(), funcNo) != numbers.end();
+}
+
+[[noreturn]] void IllegalFunction(int funcNo, const char* routine)
+{
+    ProgramError("Illegal Function Number " + SignedText(funcNo) + " in Global " + routine + ".");
+}
+
+// The variable kinds by function number: which data types count, and whether one of
+// each of two types is needed.
+struct VarKind {
+    bool counts[3];
+    bool needBoth;
+    const char* message;
+};
+
+const VarKind* VarKindOf(int funcNo)
+{
+    static const VarKind any{{true, true, true}, false, "Define a long, double or string variable before using this function."};
+    static const VarKind longOrString{{true, false, true}, false, "Define a long or string variable before using this function."};
+    static const VarKind longOnly{{true, false, false}, false, "Define a long variable before using this function."};
+    static const VarKind stringOnly{{false, false, true}, false, "Define a string variable before using this function."};
+    static const VarKind longAndString{{true, false, true}, true, "Define a long and string variable before using this function."};
+    if (In(funcNo, {0, 2, 3, 7, 16, 17})) return &any;
+    if (In(funcNo, {5, 6, 8, 19, 36, 37})) return &longOrString;
+    if (In(funcNo, {11, 38, 39, 41, 52, 54, 55})) return &longOnly;
+    if (In(funcNo, {12, 21, 44, 50, 51, 53})) return &stringOnly;
+    if (In(funcNo, {45, 46, 47, 48})) return &longAndString;
+    return nullptr;
+}
+
+// The path kinds: the path type letters of which one must be declared.
+struct PathKind {
+    const char* types;
+    const char* message;
+};
+
+const PathKind* PathKindOf(int funcNo)
+{
+    static const PathKind all{"ABCDE", "Define a export, message, number, voice or general path variable before using this function."};
+    static const PathKind allButGeneral{"ABCD", "Define a export, message, number or voice path variable before using this function."};
+    static const PathKind number{"C", "Define a number path variable before using this function."};
+    static const PathKind message{"B", "Define a message path variable before using this function."};
+    static const PathKind general{"E", "Define a general path variable before using this function."};
+    static const PathKind exportPath{"A", "Define a export path variable before using this function."};
+    static const PathKind voice{"D", "Define a voice path variable before using this function."};
+    if (In(funcNo, {1, 49, 50, 55})) return &all;
+    if (funcNo == 51) return &allButGeneral;
+    if (funcNo == 16) return &number;
+    if (In(funcNo, {12, 21})) return &message;
+    if (funcNo == 53) return &general;
+    if (funcNo == 17) return &exportPath;
+    if (funcNo == 18) return &voice;
+    return nullptr;
+}
+
+bool NeedsTable(int funcNo)
+{
+    return (funcNo >= 24 && funcNo <= 34) || In(funcNo, {38, 39, 40, 55});
+}
+
+void Warn(MessageSink& messages, const char* text, const char* title)
+{
+    messages.ShowMessage(text, title, MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+} // namespace
+
+bool DefinedVar(const Application& app, MessageSink& messages, bool showMessage, int funcNo)
+{
+    const VarKind* kind = VarKindOf(funcNo);
+    if (!kind)
+        IllegalFunction(funcNo, "DefinedVar");
+    bool found[3] = {false, false, false};
+    for (const Variable& v : app.PrgHdr_Variable)
+        if (!v.Name.isEmpty() && v.Type >= dtLong && v.Type <= dtString && kind->counts[v.Type])
+            found[v.Type] = true;
+    const bool defined = kind->needBoth ? found[dtLong] && found[dtString] : found[0] || found[1] || found[2];
+    if (!defined && showMessage)
+        Warn(messages, kind->message, "Variable Define Error");
+    return defined;
+}
+
+bool DefinedPath(const Application& app, MessageSink& messages, bool showMessage, int funcNo)
+{
+    const PathKind* kind = PathKindOf(funcNo);
+    if (!kind)
+        IllegalFunction(funcNo, "DefinedPath");
+    bool defined = false;
+    for (const char* t = kind->types; *t; ++t)
+        defined = defined || !app.PathVar(*t - 'A', 0).Name.isEmpty();
+    if (!defined && showMessage)
+        Warn(messages, kind->message, "Path Variable Define Error");
+    return defined;
+}
+
+bool DefinedDBTable(const Application& app, MessageSink& messages)
+{
+    const bool defined = std::any_of(app.PrgHdr_DBTable.begin(), app.PrgHdr_DBTable.end(),
+                                     [](const DBTable& t) { return !t.Name.isEmpty(); });
+    if (!defined)
+        Warn(messages, "Define a Database table name before using this function.", "Database table name Define Error");
+    return defined;
+}
+
+void GetFuncParm(EditorState& state, MessageSink& messages, CommandDialogs& dialogs, int funcNo)
+{
+    state.ParmOK = false;
+    if (!IsFunctionNumber(funcNo))
+        IllegalFunction(funcNo, "GetFuncParm");
+    if (!dialogs.HasDialog(funcNo)) {
+        messages.ShowMessage("The dialog of this function is not available yet.", Names().FuncName[funcNo].value(),
+                             MsgButtons::Ok, MsgIcon::Information);
+        return;
+    }
+    // Every check runs, so the user learns in one go everything that is missing.
+    const Application& app = state.app;
+    bool ok = true;
+    if (NeedsTable(funcNo))
+        ok = DefinedDBTable(app, messages) && ok;
+    if (funcNo != 19 && VarKindOf(funcNo))
+        ok = DefinedVar(app, messages, true, funcNo) && ok;
+    if (PathKindOf(funcNo))
+        ok = DefinedPath(app, messages, true, funcNo) && ok;
+    if (ok)
+        dialogs.ShowDialog(funcNo);
+}
+
+} // namespace tolmar

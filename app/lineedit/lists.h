@@ -1,0 +1,68 @@
+#pragma once
+// The list fillers of the command dialogs and the readers that turn a choice back into
+// a record value. Every dialog fills its combos with these on load and reads them on OK:
+//
+//   variable operand   GetListBoxVar (declared variables of the wanted data types, the
+//                      stored one selected, a typed constant shown as text);
+//                      AssignListBoxVar on OK (declared variable, or typed constant of a
+//                      data type: "007" -> 7, "1.50" -> 1.5, "1.5" refused for a Long);
+//                      GetListboxVarNo (the declaration slot of the chosen name).
+//   goto label         GetListBoxLabel (the labels the lines bear); ReadLabel on OK.
+//   path type/variable GetListBoxPath + GetPathTypeNo, GetListBoxPathVar +
+//                      GetListBoxPathVarNo; the PathPair of dialogframe.h keeps them in step.
+//   table              GetListBoxDBTable; number ranges GetListBoxNumber.
+//   operators          GetArithmeticOpr, GetRelationalOpr (position = code, except "&").
+//   files              SetFileListPath (the files of a path variable's folder).
+//   list text          AppendLabelParm (a label tag such as " E=" and the label).
+//
+// A reader that returns false has refused the control's content: the dialog beeps and
+// puts the focus there (CommandDialog::Refuse). Impossible arguments are internal errors.
+#include "app/lineedit/controls.h"
+#include "app/model/records.h"
+
+#include <string>
+
+namespace tolmar {
+
+struct Application;
+class MessageSink;
+
+// ---- Variables and labels ----
+void GetListBoxVar(const Application& app, bool showLong, bool showDouble, bool showString,
+                   ComboBox& combo, const Variable& value);
+// dataType -1: a declared variable only (refused while nothing is selected); 0, 1, 2: a
+// declared variable or a typed constant of that data type.
+bool AssignListBoxVar(const Application& app, const ComboBox& combo, Long dataType, Variable& value);
+int GetListboxVarNo(const Application& app, const ComboBox& combo);
+
+void GetListBoxLabel(const Application& app, ComboBox& combo, const FixedText<16>& label);
+// The combo's text without leading and trailing blanks into a label field; false when it
+// does not fit (more than 15 characters) or holds a control character.
+bool ReadLabel(const ComboBox& combo, FixedText<16>& label);
+std::string AppendLabelParm(const std::string& text, const std::string& prefix, const FixedText<16>& label);
+
+// ---- Path types, path variables, tables, numbers ----
+void GetListBoxPath(const Application& app, ComboBox& combo, Long firstType, Long pathType);
+Long GetPathTypeNo(const ComboBox& combo);
+void GetListBoxPathVar(const Application& app, ComboBox& combo, Long pathType, const FixedText<28>& name);
+int GetListBoxPathVarNo(const Application& app, const ComboBox& combo, Long pathType);
+void GetListBoxDBTable(const Application& app, ComboBox& combo, const FixedText<16>& tableName);
+void GetListBoxNumber(ComboBox& combo, Long first, Long steps, Long step, Long value);
+
+// A file list box: the files of one folder that match its pattern ("*.*", "*.wav;*.vox").
+struct FileListBox : ListBox {
+    std::string path;
+    std::string pattern = "*.*";
+};
+// Shows the folder of the named path variable and selects the stored file (else the
+// first). Returns 0, or the error code of a folder that does not exist (76) for the
+// caller's PathErrorMessage; an undefined path variable shows its message and returns 0
+// with the list as it was.
+int SetFileListPath(const Application& app, MessageSink& messages, FileListBox& files, Long pathType,
+                    const FixedText<28>& pathVarName, std::string_view fileName);
+
+// ---- Operators ----
+void GetArithmeticOpr(ComboBox& combo, Long dataType, Long op);
+void GetRelationalOpr(ComboBox& combo, Long dataType, Long op);
+
+} // namespace tolmar
