@@ -1,8 +1,8 @@
 #include "appfile_shared.h"
 
-#include "programerror.h"
 
 #include <cstring>
+#include <string>
 
 namespace tolmar {
 
@@ -31,17 +31,17 @@ bool ReadApplicationFile(EditorView& view, FileSystem& files, const std::string&
 
 void DamagedFileMessage(EditorView& view, const std::string& title, const ParsedFile& file)
 {
-    const std::string where = file.damageLine >= 0 ? "Line" + SignedText(file.damageLine) : "The header";
+    const std::string where = file.damageLine >= 0 ? "Line " + std::to_string(file.damageLine) : "The header";
     std::string reason;
     switch (file.damage) {
     case Damage::TooShort:
         reason = "The file ends before its last line is complete.";
         break;
     case Damage::LineCount:
-        reason = "Its line count" + SignedText(file.damageValue) + " is outside 0 to 10001.";
+        reason = "Its line count " + std::to_string(file.damageValue) + " is outside 0 to 10001.";
         break;
     case Damage::UnknownFunction:
-        reason = where + " has the function number" + SignedText(file.damageValue) + ", which names no function.";
+        reason = where + " has the function number " + std::to_string(file.damageValue) + ", which names no function.";
         break;
     case Damage::TextWithoutNul:
         reason = where + " has a text field without its terminating null character.";

@@ -1,0 +1,215 @@
+// The Print command with a recording printer: what is written, what is printed, and
+// what happens on Cancel, on an application never saved and on write and printer errors.
+#include "listing_test_support.h"
+
+#include "app/listing/pagination.h"
+#include "app/listing/printlisting.h"
+#include "tests/support/core_support.h"
+#include "tests/support/every_function.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace tolmar::test {
+namespace {
+
+namespace fs = std::filesystem;
+using listing::PrintChoice;
+
+class RecordingView : public EditorView {
+public:
+    RecordingMessages messages;
+    int busy = 0, busyCalls = 0;
+
+    MsgResult ShowMessage(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) override
+    {
+        return messages.ShowMessage(text, title, buttons, icon);
+    }
+    void Beep() override { messages.Beep(); }
+    void SetCaption(const std::string&) override { ADD_FAILURE() << "the caption is not the listing's business"; }
+    void LinesChanged() override { ADD_FAILURE() << "the lines do not change"; }
+    void MenusChanged() override { ADD_FAILURE() << "the menus do not change"; }
+    void AddRecentFile(const std::string&) override { ADD_FAILURE() << "a listing is no recent file"; }
+    void SetBusy(bool on) override { busy += on ? 1 : -1; ++busyCalls; }
+    void SelectLine(int) override { ADD_FAILURE() << "the selection does not change"; }
+};
+
+// Records the printer calls as "begin", "new", "end" and the printed lines themselves.
+class RecordingPrinter : public listing::ListingPrinter {
+public:
+    std::optional<PrintChoice> choice = PrintChoice{};
+    int dialogs = 0;
+    bool refuseBegin = false;
+    int refuseNewPageAt = 0; // the n-th new page fails
+    std::vector<std::string> calls;
+
+    std::optional<PrintChoice> ChoosePages() override
+    {
+        ++dialogs;
+        return choice;
+    }
+    std::string DateTimeText() override { return kTestDate; }
+    bool BeginDocument() override
+    {
+        calls.push_back("begin");
+        return !refuseBegin;
+    }
+    bool NewPage() override
+    {
+        calls.push_back("new");
+        return --refuseNewPageAt != 0;
+    }
+    bool PrintLine(const std::string& text) override
+    {
+        calls.push_back(text);
+        return true;
+    }
+    bool EndDocument() override
+    {
+        calls.push_back("end");
+        return true;
+    }
+};
+
+std::string ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class PrintCommand : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() / ("print_listing_" + std::to_string(::getpid()) + "_"
+                                            + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir_);
+        app_ = NewApplication();
+        MakeEveryFunctionApp(*app_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void Print(const fs::path& applicationFile) { listing::PrintListing(*app_, view_, applicationFile.string(), printer_); }
+    std::size_t Count(const std::string& call) const { return static_cast<std::size_t>(std::count(printer_.calls.begin(), printer_.calls.end(), call)); }
+
+    fs::path dir_;
+    std::unique_ptr<Application> app_;
+    RecordingView view_;
+    RecordingPrinter printer_;
+};
+
+TEST_F(PrintCommand, CancelInThePrintDialogWritesAndPrintsNothing)
+{
+    printer_.choice.reset();
+    Print(dir_ / "APP.tlq");
+    EXPECT_EQ(printer_.dialogs, 1);
+    EXPECT_TRUE(fs::is_empty(dir_));
+    EXPECT_TRUE(printer_.calls.empty());
+    EXPECT_TRUE(view_.messages.shown.empty());
+}
+
+TEST_F(PrintCommand, AnApplicationNeverSavedIsNotListed)
+{
+    Print("");
+    EXPECT_EQ(printer_.dialogs, 0);
+    EXPECT_TRUE(printer_.calls.empty());
+    ASSERT_EQ(view_.messages.shown.size(), 1u);
+    EXPECT_EQ(view_.messages.shown[0].title, "Print");
+}
+
+// The file is written next to the application and printed page by page, a new page
+// before every page but the first, the page headers numbered.
+TEST_F(PrintCommand, WritesTheListingFileAndPrintsItInPages)
+{
+    const fs::path application = dir_ / "APP.tlq";
+    Print(application);
+
+    const std::vector<std::string> listing = ListingOf(*app_);
+    std::string expectedFile;
+    for (const std::string& line : listing)
+        expectedFile += line + "\r\n";
+    EXPECT_EQ(ReadBytes(dir_ / "APP.TXT"), expectedFile.replace(expectedFile.find(kTestFile), kTestFile.size(), application.string()));
+
+    const std::size_t pages = (listing.size() - 4 + 59) / 60;
+    ASSERT_GE(pages, 4u);
+    EXPECT_EQ(printer_.calls.front(), "begin");
+    EXPECT_EQ(printer_.calls.back(), "end");
+    EXPECT_EQ(Count("begin"), 1u);
+    EXPECT_EQ(Count("new"), pages - 1);
+    EXPECT_EQ(printer_.calls.size(), 2 + (pages - 1) + pages * 4 + (listing.size() - 4));
+    EXPECT_EQ(printer_.calls[1].substr(64), "Page No. 001");
+    EXPECT_EQ(printer_.calls[2], "    File Name: " + application.string());
+    EXPECT_EQ(printer_.calls[5], "    " + listing[4]);
+    EXPECT_EQ(printer_.calls[65], "new");
+    EXPECT_EQ(printer_.calls[66].substr(64), "Page No. 002");
+    EXPECT_EQ(printer_.calls[70], "    " + listing[64]);
+    EXPECT_EQ(view_.busy, 0);
+    EXPECT_GT(view_.busyCalls, 0);
+    EXPECT_TRUE(view_.messages.shown.empty());
+}
+
+TEST_F(PrintCommand, PageRangeAndCopies)
+{
+    printer_.choice = PrintChoice{2, 3, 2};
+    Print(dir_ / "APP.tlq");
+    std::vector<std::string> numbers;
+    for (const std::string& call : printer_.calls) {
+        if (call.size() > 64 && call.compare(64, 9, "Page No. ") == 0)
+            numbers.push_back(call.substr(73));
+        else if (call == "new" || call == "begin" || call == "end")
+            numbers.push_back(call);
+    }
+    EXPECT_EQ(numbers, (std::vector<std::string>{"begin", "002", "new", "003", "new", "002", "new", "003", "end"}));
+}
+
+TEST_F(PrintCommand, APageRangeBeyondTheListingStartsNoDocument)
+{
+    printer_.choice = PrintChoice{90, 95, 1};
+    Print(dir_ / "APP.tlq");
+    EXPECT_TRUE(fs::exists(dir_ / "APP.TXT"));
+    EXPECT_TRUE(printer_.calls.empty());
+}
+
+TEST_F(PrintCommand, NeverOverwritesAnApplicationSavedWithATextName)
+{
+    const fs::path application = dir_ / "notes.txt";
+    std::ofstream(application) << "TLQ application bytes";
+    Print(application);
+    EXPECT_EQ(ReadBytes(application), "TLQ application bytes");
+    EXPECT_TRUE(fs::exists(dir_ / "notes.txt.TXT"));
+}
+
+TEST_F(PrintCommand, AListingFileThatCannotBeWrittenIsReportedAndNotPrinted)
+{
+    Print(dir_ / "missing" / "APP.tlq");
+    EXPECT_TRUE(printer_.calls.empty());
+    ASSERT_EQ(view_.messages.shown.size(), 1u);
+    EXPECT_EQ(view_.messages.shown[0].title, "Save");
+    EXPECT_EQ(view_.messages.shown[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(view_.busy, 0);
+}
+
+TEST_F(PrintCommand, APrinterFailureEndsThePrintingWithAMessage)
+{
+    printer_.refuseBegin = true;
+    Print(dir_ / "APP.tlq");
+    EXPECT_EQ(printer_.calls, std::vector<std::string>{"begin"});
+    ASSERT_EQ(view_.messages.shown.size(), 1u);
+    EXPECT_EQ(view_.messages.shown[0].title, "Print");
+
+    printer_ = RecordingPrinter{};
+    printer_.refuseNewPageAt = 2;
+    view_.messages.shown.clear();
+    Print(dir_ / "APP.tlq");
+    EXPECT_EQ(Count("new"), 2u);
+    EXPECT_EQ(printer_.calls.back(), "end") << "what was sent is ended as a document";
+    EXPECT_EQ(view_.messages.shown.size(), 1u);
+}
+
+} // namespace
+} // namespace tolmar::test
