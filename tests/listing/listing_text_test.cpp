@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace tolmar::test {
 namespace {
@@ -20,14 +19,6 @@ namespace fs = std::filesystem;
 using listing::ListingFileName;
 using listing::MakeListing;
 using listing::WriteListingFile;
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::vector<std::string> SplitLines(const std::string& text, const std::string& end)
 {
@@ -38,18 +29,6 @@ std::vector<std::string> SplitLines(const std::string& text, const std::string& 
     EXPECT_EQ(start, text.size()) << "the last line has no line end";
     return lines;
 }
-
-class TempFolder : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() / ("listing_text_" + std::to_string(::getpid()) + "_"
-                                            + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
-};
 
 using GoldenListing = TempFolder;
 

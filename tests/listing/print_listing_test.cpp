@@ -11,31 +11,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace tolmar::test {
 namespace {
 
 namespace fs = std::filesystem;
 using listing::PrintChoice;
-
-class RecordingView : public EditorView {
-public:
-    RecordingMessages messages;
-    int busy = 0, busyCalls = 0;
-
-    MsgResult ShowMessage(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) override
-    {
-        return messages.ShowMessage(text, title, buttons, icon);
-    }
-    void Beep() override { messages.Beep(); }
-    void SetCaption(const std::string&) override { ADD_FAILURE() << "the caption is not the listing's business"; }
-    void LinesChanged() override { ADD_FAILURE() << "the lines do not change"; }
-    void MenusChanged() override { ADD_FAILURE() << "the menus do not change"; }
-    void AddRecentFile(const std::string&) override { ADD_FAILURE() << "a listing is no recent file"; }
-    void SetBusy(bool on) override { busy += on ? 1 : -1; ++busyCalls; }
-    void SelectLine(int) override { ADD_FAILURE() << "the selection does not change"; }
-};
 
 // Records the printer calls as "begin", "new", "end" and the printed lines themselves.
 class RecordingPrinter : public listing::ListingPrinter {
@@ -74,30 +55,18 @@ public:
     }
 };
 
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-class PrintCommand : public ::testing::Test {
+class PrintCommand : public TempFolder {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() / ("print_listing_" + std::to_string(::getpid()) + "_"
-                                            + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir_);
+        TempFolder::SetUp();
         app_ = NewApplication();
         MakeEveryFunctionApp(*app_);
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     void Print(const fs::path& applicationFile) { listing::PrintListing(*app_, view_, applicationFile.string(), printer_); }
     std::size_t Count(const std::string& call) const { return static_cast<std::size_t>(std::count(printer_.calls.begin(), printer_.calls.end(), call)); }
 
-    fs::path dir_;
     std::unique_ptr<Application> app_;
     RecordingView view_;
     RecordingPrinter printer_;

@@ -21,24 +21,6 @@
 namespace tolmar::test {
 namespace {
 
-// The main window's side of the command, answering every message with its default.
-class QuietView : public EditorView {
-public:
-    std::vector<std::string> messages;
-    MsgResult ShowMessage(const std::string& text, const std::string&, MsgButtons, MsgIcon) override
-    {
-        messages.push_back(text);
-        return MsgResult::Ok;
-    }
-    void Beep() override {}
-    void SetCaption(const std::string&) override {}
-    void LinesChanged() override {}
-    void MenusChanged() override {}
-    void AddRecentFile(const std::string&) override {}
-    void SetBusy(bool) override {}
-    void SelectLine(int) override {}
-};
-
 // The Qt printer with the user's choice given instead of asked for.
 class ChosenPages : public listing::QtListingPrinter {
 public:
@@ -84,14 +66,14 @@ protected:
     QTemporaryDir dir_;
     std::unique_ptr<Application> app_;
     QPrinter printer_{QPrinter::HighResolution};
-    QuietView view_;
+    RecordingView view_;
 };
 
 TEST_F(PdfListing, HoldsEveryListingLineInPagesOfSixty)
 {
     ChosenPages device(printer_, {});
     listing::PrintListing(*app_, view_, application(), device);
-    ASSERT_TRUE(view_.messages.empty()) << view_.messages.front();
+    ASSERT_TRUE(view_.messages.shown.empty()) << view_.messages.shown.front().text;
 
     const std::vector<std::string> listing = ListingOf(*app_);
     const std::size_t pages = (listing.size() - 4 + 59) / 60;
@@ -132,7 +114,7 @@ TEST(PrintDialog, CancelWritesNothing)
     QTemporaryDir dir;
     auto app = NewApplication();
     MakeEveryFunctionApp(*app);
-    QuietView view;
+    RecordingView view;
     bool cancelled = false;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -146,7 +128,7 @@ TEST(PrintDialog, CancelWritesNothing)
     closer.stop();
     EXPECT_TRUE(cancelled);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
-    EXPECT_TRUE(view.messages.empty());
+    EXPECT_TRUE(view.messages.shown.empty());
 }
 
 } // namespace
