@@ -48,19 +48,36 @@ private:
     std::optional<std::pair<int, int>> duplicate_;
 };
 
+// Writes the number of the line that bears the label into lineNo, or reports the
+// operand's line under the title given and leaves lineNo as it was.
+bool FindLabel(const LabelIndex& labels, EditorView& view, std::string_view label, Long& lineNo, int currentLine,
+               const char* title)
+{
+    if (const std::optional<int> target = labels.LineOf(label)) {
+        lineNo = *target;
+        return true;
+    }
+    ReportOnLine(view, currentLine, "Label '" + std::string(label) + "' not found in line" + SignedText(currentLine),
+                 title);
+    return false;
+}
+
+bool GetLineNo(const LabelIndex& labels, EditorView& view, std::string_view label, Long& lineNo, int currentLine)
+{
+    return FindLabel(labels, view, label, lineNo, currentLine, "Compilation Error - GetLineNo");
+}
+
 bool ResolveLabels(const LabelIndex& labels, EditorView& view, int line, const LabelOperand& operand, AnyParm& record)
 {
     for (int k = operand.first; k < operand.first + operand.count; ++k) {
         const std::string_view label = FieldValue(operand.label(record, k));
         if (label.empty() && !operand.required)
             continue; // keeps the line number it holds
-        const std::optional<int> target = labels.LineOf(label);
-        if (!target) {
-            ReportOnLine(view, line, "Label '" + std::string(label) + "' not found in line" + SignedText(line),
-                         operand.inPlace ? kCompilationError : "Compilation Error - GetLineNo");
+        Long& lineNo = operand.lineNo(record, k);
+        const bool found = operand.inPlace ? FindLabel(labels, view, label, lineNo, line, kCompilationError)
+                                           : GetLineNo(labels, view, label, lineNo, line);
+        if (!found)
             return false;
-        }
-        operand.lineNo(record, k) = *target;
     }
     return true;
 }
