@@ -1,0 +1,42 @@
+#pragma once
+// The application with a line of every function, inside an editor state, with a line
+// list whose selection the Goto commands move.
+#include "app/goto/gotosearch.h"
+#include "tests/support/core_support.h"
+#include "tests/support/every_function.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace tolmar::test {
+
+class FakeLineList : public LineSelection {
+public:
+    std::set<int> selected;
+    int FirstSelectedLine() const override { return selected.empty() ? -1 : *selected.begin(); }
+    void SelectOnlyLine(int line) override { selected = {line}; }
+};
+
+class GotoTest : public ::testing::Test {
+protected:
+    void SetUp() override { MakeEveryFunctionApp(state->app); }
+
+    int LineOf(int funcNo) const { return LineOfFunction(state->app, funcNo); }
+    std::set<int> Only(int funcNo) const { return {LineOf(funcNo)}; }
+    void ExpectNotFound(const std::string& text) const
+    {
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, text);
+        EXPECT_EQ(messages.shown[0].title, "Not Found");
+        EXPECT_EQ(messages.shown[0].icon, MsgIcon::None);
+        EXPECT_EQ(messages.shown[0].buttons, MsgButtons::Ok);
+    }
+
+    std::unique_ptr<EditorState> state = std::make_unique<EditorState>();
+    FakeLineList lines;
+    RecordingMessages messages;
+};
+
+} // namespace tolmar::test
