@@ -1,0 +1,169 @@
+#include "definedialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QRadioButton>
+
+namespace tolmar {
+
+bool NameKeyFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        // A character outside Latin-1 has no single-byte form at all.
+        if (text.size() == 1 && text[0].isPrint()
+            && (text[0].unicode() > 0xFF || !IsAdmittedName(FromQt(text)))) {
+            QApplication::beep();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+DefineVariablesView::DefineVariablesView(DefineVariablesModel& model, QWidget* parent)
+    : DefineListView(model, DefineVariablesModel::kCaption, QStringLiteral("Variable to add:"), parent)
+{
+    auto* fraDataType = new QGroupBox(QStringLiteral("Data type"));
+    auto* options = new QVBoxLayout(fraDataType);
+    const char* captions[] = {"Long", "Double", "String"};
+    for (int t = 0; t < 3; ++t) {
+        optDataType[t] = new QRadioButton(QString::fromLatin1(captions[t]));
+        options->addWidget(optDataType[t]);
+        optDataType[t]->installEventFilter(this);
+        connect(optDataType[t], &QRadioButton::clicked, this, [this, t] { Act([&] { model_.SetDataType(t); }); });
+    }
+    own->addWidget(fraDataType, 0, 0, Qt::AlignTop);
+    Refresh();
+    txtName->setFocus();
+}
+
+void DefineVariablesView::RefreshOwn()
+{
+    optDataType[model_.DataType()]->setChecked(true);
+}
+
+bool DefineVariablesView::eventFilter(QObject* watched, QEvent* event)
+{
+    // A character typed on an option button beeps; the arrow keys still move between them.
+    if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty()
+        && static_cast<QKeyEvent*>(event)->text()[0].isPrint()) {
+        QApplication::beep();
+        return true;
+    }
+    return DefineListView::eventFilter(watched, event);
+}
+
+DefinePathsView::DefinePathsView(DefinePathsModel& model, QWidget* parent)
+    : DefineListView(model, model.Caption(), QStringLiteral("Path name to add:"), parent)
+{
+    drvPath = new QComboBox;
+    dirPath = new QListWidget;
+    filPath = new QListWidget;
+    filPath->setSelectionMode(QAbstractItemView::SingleSelection);
+    own->addWidget(drvPath, 0, 0);
+    own->addWidget(dirPath, 1, 0);
+    own->addWidget(filPath, 0, 1, 2, 1);
+    drvPath->addItems(model.Lists().Drives());
+    connect(drvPath, &QComboBox::activated, this, [this](int i) { Act([&] { model_.ChooseDrive(drvPath->itemText(i)); }); });
+    connect(dirPath, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        Act([&] { model_.ChooseFolder(item->data(Qt::UserRole).toString()); });
+    });
+    Refresh();
+    txtName->setFocus();
+}
+
+void DefinePathsView::RefreshOwn()
+{
+    const FolderLists& lists = model_.Lists();
+    {
+        const QSignalBlocker block(drvPath);
+        drvPath->setCurrentIndex(drvPath->findText(lists.Drive()));
+    }
+    // The folder list shows the way down from the root, indented, then the subfolders.
+    dirPath->clear();
+    const QStringList chain = lists.FolderChain();
+    for (int i = 0; i < chain.size(); ++i) {
+        const QString name = i == 0 ? QDir::toNativeSeparators(chain[i]) : QDir(chain[i]).dirName();
+        auto* item = new QListWidgetItem(QString(i * 2, QChar(' ')) + name, dirPath);
+        item->setData(Qt::UserRole, chain[i]);
+        if (i == chain.size() - 1)
+            dirPath->setCurrentItem(item);
+    }
+    for (const QString& sub : lists.Subfolders()) {
+        auto* item = new QListWidgetItem(QString(chain.size() * 2, QChar(' ')) + QDir(sub).dirName(), dirPath);
+        item->setData(Qt::UserRole, sub);
+    }
+    filPath->clear();
+    filPath->addItems(lists.Files());
+    if (filPath->count() > 0)
+        filPath->setCurrentRow(0);
+}
+
+DefineTablesView::DefineTablesView(DefineTablesModel& model, QWidget* parent)
+    : DefineListView(model, DefineTablesModel::kCaption, QStringLiteral("Database table name to add/modify:"), parent)
+{
+    QStringList entries;
+    for (const std::string& e : model.FieldEntries())
+        entries << ToQt(e);
+    for (int column = 0; column < 2; ++column) {
+        own->addWidget(new QLabel(QStringLiteral("Field")), 0, column * 2);
+        own->addWidget(new QLabel(QStringLiteral("Variable")), 0, column * 2 + 1);
+    }
+    for (int f = 0; f < kTableFields; ++f) {
+        auto* label = new QLabel(QStringLiteral("%1:").arg(f + 1, 2, 10, QChar('0')));
+        cboVariable[f] = new QComboBox;
+        cboVariable[f]->addItems(entries);
+        label->setBuddy(cboVariable[f]);
+        own->addWidget(label, 1 + f % 12, (f / 12) * 2);
+        own->addWidget(cboVariable[f], 1 + f % 12, (f / 12) * 2 + 1);
+        connect(cboVariable[f], &QComboBox::activated, this, [this, f](int k) { Act([&] { model_.ChooseField(f, k); }); });
+    }
+    // The field lists come first in the tab order and the name box last.
+    std::vector<QWidget*> order(cboVariable.begin(), cboVariable.end());
+    order.insert(order.end(), {lstVariable, cmdAdd, cmdModify, cmdDelete, cmdClear, cmdOk, cmdCancel, txtName});
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    Refresh();
+    cboVariable[0]->setFocus();
+}
+
+void DefineTablesView::RefreshOwn()
+{
+    for (int f = 0; f < kTableFields; ++f) {
+        const QSignalBlocker block(cboVariable[f]);
+        cboVariable[f]->setCurrentIndex(model_.Fields()[f]);
+    }
+}
+
+namespace {
+
+// Boxes stand over the dialog that is open when they are shown.
+class ModalMessageSink : public MessageSink {
+public:
+    MsgResult ShowMessage(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) override
+    {
+        return QtMessageSink(QApplication::activeModalWidget()).ShowMessage(text, title, buttons, icon);
+    }
+    void Beep() override { QApplication::beep(); }
+};
+
+} // namespace
+
+void ShowDefineDialog(int defineIndex, Application& app, QWidget* parent)
+{
+    ModalMessageSink sink;
+    if (defineIndex == 0) {
+        DefineVariablesModel model(app, sink);
+        DefineVariablesView(model, parent).exec();
+    } else if (defineIndex == 6) {
+        DefineTablesModel model(app, sink);
+        DefineTablesView(model, parent).exec();
+    } else {
+        DefinePathsModel model(app, sink, defineIndex, QCoreApplication::applicationDirPath());
+        DefinePathsView(model, parent).exec();
+    }
+}
+
+} // namespace tolmar

@@ -1,0 +1,50 @@
+#pragma once
+// The Qt views of the three Define dialogs, and the Define menu's way of showing them.
+#include "defineview.h"
+#include "definepaths.h"
+#include "definetables.h"
+#include "definevariables.h"
+
+#include <array>
+
+class QComboBox;
+class QRadioButton;
+
+namespace tolmar {
+
+class DefineVariablesView : public DefineListView<DefineVariablesModel> {
+public:
+    DefineVariablesView(DefineVariablesModel& model, QWidget* parent = nullptr);
+    std::array<QRadioButton*, 3> optDataType{};
+
+protected:
+    void RefreshOwn() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+class DefinePathsView : public DefineListView<DefinePathsModel> {
+public:
+    DefinePathsView(DefinePathsModel& model, QWidget* parent = nullptr);
+    QComboBox* drvPath = nullptr;
+    QListWidget* dirPath = nullptr;
+    QListWidget* filPath = nullptr;
+
+protected:
+    void RefreshOwn() override;
+};
+
+class DefineTablesView : public DefineListView<DefineTablesModel> {
+public:
+    DefineTablesView(DefineTablesModel& model, QWidget* parent = nullptr);
+    std::array<QComboBox*, kTableFields> cboVariable{};
+
+protected:
+    void NameEdited(const std::string& text) override { model_.TypeName(text); }
+    void RefreshOwn() override;
+};
+
+// Opens the dialog of Define menu item `defineIndex` (0 variables, 1 to 5 the path types,
+// 6 database tables) modally over `parent`.
+void ShowDefineDialog(int defineIndex, Application& app, QWidget* parent);
+
+} // namespace tolmar

@@ -1,0 +1,97 @@
+// The Define dialogs' widgets follow their models and pass the user's actions on.
+#include "app/define/definedialogs.h"
+#include "tests/support/core_support.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tolmar {
+namespace {
+
+using test::RecordingMessages;
+
+void Type(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+    }
+}
+
+class DefineViewTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Application> app = std::make_unique<Application>();
+    RecordingMessages messages;
+};
+
+TEST_F(DefineViewTest, VariablesDialogAddsWhatIsTypedAndWritesOnOk)
+{
+    DefineVariablesModel model(*app, messages);
+    DefineVariablesView view(model);
+    EXPECT_EQ(view.windowTitle(), "Define Variable");
+    EXPECT_FALSE(view.cmdAdd->isEnabled());
+    EXPECT_TRUE(view.cmdAdd->isDefault());
+    EXPECT_TRUE(view.optDataType[0]->isChecked());
+    Type(view.txtName, QString::fromLatin1("Co\xE9unt")); // the é is refused
+    EXPECT_EQ(view.txtName->text(), "Count");
+    EXPECT_TRUE(view.cmdAdd->isEnabled());
+    view.optDataType[2]->click();
+    view.cmdAdd->click();
+    EXPECT_EQ(view.lstVariable->count(), 1);
+    EXPECT_EQ(view.lstVariable->currentRow(), 0);
+    EXPECT_EQ(view.txtName->text(), "");
+    EXPECT_FALSE(view.cmdAdd->isEnabled());
+    EXPECT_TRUE(view.cmdModify->isEnabled() && view.cmdDelete->isEnabled() && view.cmdClear->isEnabled());
+    view.cmdOk->click();
+    EXPECT_EQ(view.result(), QDialog::Accepted);
+    EXPECT_EQ(app->PrgHdr_Variable[0], (Variable{dtString, FixedText<28>::of("Count")}));
+}
+
+TEST_F(DefineViewTest, TablesDialogBindsTheChosenFieldAndTypingStartsAfresh)
+{
+    app->PrgHdr_Variable[0] = {dtLong, FixedText<28>::of("Count")};
+    DefineTablesModel model(*app, messages);
+    DefineTablesView view(model);
+    ASSERT_EQ(view.cboVariable[23]->count(), 2);
+    view.cboVariable[23]->setCurrentIndex(1);
+    emit view.cboVariable[23]->activated(1);
+    EXPECT_EQ(model.Fields()[23], 1);
+    Type(view.txtName, "Orders");
+    EXPECT_EQ(view.cboVariable[23]->currentIndex(), 0);
+    view.cboVariable[23]->setCurrentIndex(1);
+    emit view.cboVariable[23]->activated(1);
+    view.cmdAdd->click();
+    EXPECT_EQ(view.lstVariable->item(0)->text(), "Orders");
+    view.cmdCancel->click();
+    EXPECT_EQ(view.result(), QDialog::Rejected);
+    EXPECT_TRUE(app->PrgHdr_DBTable[0].Name.isEmpty());
+}
+
+TEST_F(DefineViewTest, PathsDialogBrowsesRealFolders)
+{
+    const QString saved = QDir::currentPath();
+    QTemporaryDir root;
+    QDir(root.path()).mkdir("voice");
+    DefinePathsModel model(*app, messages, 4, root.path());
+    DefinePathsView view(model);
+    EXPECT_EQ(view.windowTitle(), "Define Voice Paths");
+    EXPECT_EQ(view.drvPath->currentText(), QDir::rootPath());
+    const QList<QListWidgetItem*> voice = view.dirPath->findItems("voice", Qt::MatchEndsWith);
+    ASSERT_EQ(voice.size(), 1);
+    emit view.dirPath->itemActivated(voice[0]);
+    EXPECT_EQ(model.Lists().Folder(), root.path() + "/voice");
+    Type(view.txtName, "Prompts");
+    view.cmdAdd->click();
+    view.cmdOk->click();
+    EXPECT_EQ(app->PathVar(3, 0).Path.value(), (root.path() + "/voice/").toStdString());
+    QDir::setCurrent(saved);
+}
+
+} // namespace
+} // namespace tolmar
