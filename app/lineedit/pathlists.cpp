@@ -74,11 +74,11 @@ Long GetPathTypeNo(const ComboBox& combo)
 
 void GetListBoxPathVar(const Application& app, ComboBox& combo, Long pathType, const FixedText<28>& name)
 {
+    if (pathType != 0 && !IsPathType(pathType))
+        ProgramError("Illegal Path Type " + SignedText(pathType) + " in Global GetListBoxPathVar.");
     combo.Clear();
     if (pathType == 0) // no path type chosen: no path variables to offer
         return;
-    if (!IsPathType(pathType))
-        ProgramError("Illegal Path Type " + SignedText(pathType) + " in Global GetListBoxPathVar.");
     bool selected = false;
     for (int s = 0; s < kPathSlots; ++s) {
         const PathVariable& p = app.PathVar(pathType - kFirstPathType, s);

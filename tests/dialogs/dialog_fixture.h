@@ -1,0 +1,94 @@
+#pragma once
+// A small application for the dialog tests and a way to open one dialog model on it,
+// for a new line or for Modify of a line, as the main window would.
+#include "app/dialogs/dialogframe.h"
+#include "app/model/image.h"
+#include "tests/lineedit/lineedit_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tolmar::test {
+
+class DialogTest : public ::testing::Test, public EditFixture {
+protected:
+    DialogTest()
+    {
+        // Declared out of alphabetical order; sorted lists show AMOUNT, COUNT, NAME, PRICE.
+        Declare(0, dtDouble, "PRICE");
+        Declare(1, dtLong, "COUNT");
+        Declare(2, dtString, "NAME");
+        Declare(3, dtLong, "AMOUNT");
+        for (const char* label : {"START", "LOOP", "", "END"})
+            AddLine(13, label);
+    }
+
+    // Opens the dialog for a new line of its function.
+    template <class D> std::unique_ptr<D> OpenNew()
+    {
+        auto d = std::make_unique<D>(context_);
+        PrepareNewLine(d->Form().funcNo);
+        context_.listIndex = 0;
+        d->Load();
+        return d;
+    }
+    // Stores `record` as a new line of the dialog's function and opens the dialog on it.
+    template <class D, class R> std::unique_ptr<D> OpenModify(const R& record, const std::string& label = "")
+    {
+        auto d = std::make_unique<D>(context_);
+        const int funcNo = d->Form().funcNo;
+        const int line = AddLine(funcNo, label);
+        WriteImage(record, app.FuncParmBuffer[line].data());
+        PrepareModify(line);
+        context_.listIndex = line;
+        d->Load();
+        return d;
+    }
+    template <class R> std::vector<Byte> WorkingImage(int funcNo) { return ImageOf(app.WorkingParm<R>(funcNo)); }
+    Variable Var(const std::string& name) const
+    {
+        for (const Variable& v : app.PrgHdr_Variable)
+            if (v.Name.value() == name)
+                return v;
+        ADD_FAILURE() << "not declared " << name;
+        return {};
+    }
+    static Variable Constant(Long type, const std::string& text)
+    {
+        Variable v;
+        v.Type = type;
+        v.Name.set(text);
+        return v;
+    }
+    static int IndexOf(const ComboBox& c, const std::string& text)
+    {
+        for (int i = 0; i < c.ListCount(); ++i)
+            if (RTrimBlanks(c.items[i]) == text)
+                return i;
+        ADD_FAILURE() << "no entry " << text;
+        return -1;
+    }
+    // Accepts the dialog and checks the list text it hands back.
+    void ExpectAccepted(CommandDialog& d, const std::string& label, const std::string& parms)
+    {
+        ASSERT_TRUE(d.OkClick()) << "refused, beeps " << messages.beeps;
+        EXPECT_FALSE(d.IsOpen());
+        EXPECT_TRUE(state->ParmOK);
+        EXPECT_EQ(state->CurParmText, ListText(d.Form().funcNo, label, parms));
+        EXPECT_EQ(state->CurLine.Label, FixedText<16>::of(label));
+    }
+    void ExpectRefused(CommandDialog& d, const Control& focus)
+    {
+        const int beeps = messages.beeps;
+        EXPECT_FALSE(d.OkClick());
+        EXPECT_TRUE(d.IsOpen());
+        EXPECT_FALSE(state->ParmOK);
+        EXPECT_EQ(messages.beeps, beeps + 1);
+        EXPECT_EQ(d.Focus(), &focus);
+    }
+
+    LineEditContext context_{*state, messages, -1};
+};
+
+} // namespace tolmar::test

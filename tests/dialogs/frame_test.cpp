@@ -1,0 +1,89 @@
+// The command dialog frame, seen through the smallest dialogs: the label box, OK,
+// Cancel, Enter on the buttons, and what a new line and Modify start from.
+#include "app/dialogs/telephony/onevalue.h"
+#include "app/dialogs/variables/jumps.h"
+#include "tests/dialogs/dialog_fixture.h"
+
+namespace tolmar {
+namespace {
+
+using test::DialogTest;
+
+using Frame = DialogTest;
+
+TEST_F(Frame, ANewLineWithoutLabelBeginsWithTwoTabs)
+{
+    auto d = OpenNew<frmDelay>();
+    EXPECT_EQ(d->txtLabel.text, "");
+    ExpectAccepted(*d, "", "10ms");
+    EXPECT_EQ(state->CurLine.Label.view(), std::string("\0               ", 16));
+    EXPECT_EQ(state->CurParmText.substr(0, 2), "\t\t");
+}
+
+TEST_F(Frame, TheLabelIsTypedThroughItsFilterAndStoredWithoutOuterBlanks)
+{
+    auto d = OpenNew<frmDelay>();
+    d->txtLabel.TypeText(" WAIT\"ING_FOR_ALL", messages); // quote refused, 15 at most
+    EXPECT_EQ(d->txtLabel.text, " WAITING_FOR_AL");
+    d->txtLabel.Type(13, messages); // Enter in the label box does nothing
+    EXPECT_TRUE(d->IsOpen());
+    ExpectAccepted(*d, "WAITING_FOR_AL", "10ms");
+}
+
+TEST_F(Frame, ALabelThatDoesNotFitIsRefusedHoweverItArrived)
+{
+    auto d = OpenNew<frmDelay>();
+    d->txtLabel.SetText(std::string(16, 'L')); // pasted
+    ExpectRefused(*d, d->txtLabel);
+    d->txtLabel.SetText("TAB\tBED");
+    ExpectRefused(*d, d->txtLabel);
+    d->txtLabel.SetText(std::string(15, 'L'));
+    ExpectAccepted(*d, std::string(15, 'L'), "10ms");
+}
+
+TEST_F(Frame, CancelAndCloseHandNothingBack)
+{
+    state->ParmOK = true;
+    auto d = OpenNew<frmDelay>();
+    EXPECT_FALSE(state->ParmOK); // cleared on load
+    const std::string before = state->CurParmText;
+    d->txtDelay.SetText("77");
+    d->CancelKeyPress('x');
+    EXPECT_TRUE(d->IsOpen());
+    d->CancelKeyPress(13);
+    EXPECT_FALSE(d->IsOpen());
+    EXPECT_FALSE(state->ParmOK);
+    EXPECT_EQ(state->CurParmText, before);
+    EXPECT_FALSE(d->OkClick()); // a closed dialog takes no OK
+}
+
+TEST_F(Frame, EnterOnTheOkButtonAccepts)
+{
+    auto d = OpenNew<frmDelay>();
+    EXPECT_FALSE(d->OkKeyPress('a'));
+    EXPECT_TRUE(d->IsOpen());
+    EXPECT_TRUE(d->OkKeyPress(13));
+    EXPECT_TRUE(state->ParmOK);
+}
+
+TEST_F(Frame, ModifyShowsTheLineAndANewLineStartsFromTheInitialRecord)
+{
+    LabelRef compiled;
+    compiled.Label.set("LOOP");
+    compiled.LineNo = 1; // resolved by a compile
+    auto modify = OpenModify<frmGoto>(compiled, "BACK");
+    EXPECT_EQ(modify->txtLabel.text, "BACK");
+    EXPECT_EQ(modify->cboLabel.text, "LOOP");
+    ExpectAccepted(*modify, "BACK", "LOOP");
+    EXPECT_EQ(app.WorkingParm<LabelRef>(10).LineNo, 1); // the dialog leaves the line number alone
+
+    auto fresh = OpenNew<frmGoto>();
+    EXPECT_EQ(fresh->txtLabel.text, "");
+    EXPECT_EQ(fresh->cboLabel.text, "");
+    fresh->cboLabel.Select(IndexOf(fresh->cboLabel, "END"));
+    ExpectAccepted(*fresh, "", "END");
+    EXPECT_EQ(app.WorkingParm<LabelRef>(10).LineNo, -1); // not the other line's number
+}
+
+} // namespace
+} // namespace tolmar
