@@ -7,9 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
-#include <memory>
 
 namespace tolmar::listing {
 namespace {
@@ -148,29 +146,18 @@ std::vector<std::string> MakeListing(Application& app, const std::string& filePa
     return out;
 }
 
-std::error_code WriteListingFile(const std::string& path, const std::vector<std::string>& lines)
+std::string ListingFileText(const std::vector<std::string>& lines)
 {
-    std::string text;
     std::size_t size = 0;
     for (const std::string& line : lines)
         size += line.size() + 2;
+    std::string text;
     text.reserve(size);
     for (const std::string& line : lines) {
         text += line;
         text += "\r\n";
     }
-
-    const auto failure = [] { return std::error_code(errno ? errno : EIO, std::generic_category()); };
-    errno = 0;
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-    if (!file)
-        return failure();
-    if (std::fwrite(text.data(), 1, text.size(), file.get()) != text.size() || std::fflush(file.get()) != 0)
-        return failure();
-    // Closing hands over what the library still holds; a full disk may only show here.
-    if (std::fclose(file.release()) != 0)
-        return failure();
-    return {};
+    return text;
 }
 
 } // namespace tolmar::listing

@@ -6,7 +6,6 @@
 #include "app/model/application.h"
 
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace tolmar::listing {
@@ -27,8 +26,7 @@ std::vector<std::string> MakeListing(Application& app, const std::string& filePa
 // The head of a script line: number, label, function name, 43 characters.
 std::string LineHead(const Application& app, int line);
 
-// Writes the lines, each ended by CR LF, replacing the file; the system's error when
-// the file cannot be created or written whole.
-std::error_code WriteListingFile(const std::string& path, const std::vector<std::string>& lines);
+// The listing file's bytes: every line ended by CR LF.
+std::string ListingFileText(const std::vector<std::string>& lines);
 
 } // namespace tolmar::listing

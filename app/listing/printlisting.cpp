@@ -3,28 +3,21 @@
 #include "listingtext.h"
 #include "pagination.h"
 
+#include "app/model/appfile_shared.h"
+
 namespace tolmar::listing {
 namespace {
 
 const std::string kPrintTitle = "Print";
 const std::string kSaveTitle = "Save";
 
-// Answers whether to write the file again.
-bool RetryAfterWriteError(MessageSink& sink, const std::string& path, std::error_code error)
+bool WriteListing(EditorView& view, FileSystem& files, const std::string& path, const std::string& text)
 {
-    sink.ShowMessage(path + "\r\r" + error.message() + ".", kSaveTitle, MsgButtons::Ok, MsgIcon::Exclamation);
-    return false;
-}
-
-bool WriteWithRetry(MessageSink& sink, const std::string& path, const std::vector<std::string>& lines)
-{
-    for (;;) {
-        const std::error_code error = WriteListingFile(path, lines);
-        if (!error)
-            return true;
-        if (!RetryAfterWriteError(sink, path, error))
-            return false;
-    }
+    const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    std::unique_ptr<ReplacementFile> file;
+    return RunFileStep(view, kSaveTitle, path, [&] { return files.Create(path, file); })
+        && RunFileStep(view, kSaveTitle, path, [&] { return file->Write(bytes); })
+        && RunFileStep(view, kSaveTitle, path, [&] { return file->Commit(); });
 }
 
 bool PrintPage(ListingPrinter& printer, const ListingPage& page, const std::vector<std::string>& listing)
@@ -57,7 +50,8 @@ bool PrintPages(ListingPrinter& printer, const std::vector<ListingPage>& pages, 
 
 } // namespace
 
-void PrintListing(Application& app, EditorView& view, const std::string& filePath, ListingPrinter& printer)
+void PrintListing(Application& app, EditorView& view, const std::string& filePath, ListingPrinter& printer,
+                  FileSystem& files)
 {
     const std::string listingFile = ListingFileName(filePath);
     if (listingFile.empty()) {
@@ -71,7 +65,7 @@ void PrintListing(Application& app, EditorView& view, const std::string& filePat
 
     BusyGuard busy(view);
     const std::vector<std::string> listing = MakeListing(app, filePath, printer.DateTimeText());
-    if (!WriteWithRetry(view, listingFile, listing))
+    if (!WriteListing(view, files, listingFile, ListingFileText(listing)))
         return;
 
     const std::vector<ListingPage> pages

@@ -4,6 +4,7 @@
 // behind ListingPrinter, so the command runs and is tested without either.
 #include "app/model/application.h"
 #include "app/model/editorview.h"
+#include "app/model/filesystem.h"
 
 #include <optional>
 #include <string>
@@ -32,8 +33,11 @@ public:
 };
 
 // The whole command. Nothing is written or printed when the dialog is cancelled or the
-// application has never been saved; a listing file that cannot be written is reported
-// and nothing is printed. Of the application only the working records change.
-void PrintListing(Application& app, EditorView& view, const std::string& filePath, ListingPrinter& printer);
+// application has never been saved. The listing file takes the place of an earlier one
+// only when it is written whole; disk errors are shown under "Save" with Retry where it
+// helps, and a listing that cannot be written is not printed. Of the application only
+// the working records change.
+void PrintListing(Application& app, EditorView& view, const std::string& filePath, ListingPrinter& printer,
+                  FileSystem& files = OsFileSystem());
 
 } // namespace tolmar::listing

@@ -56,7 +56,8 @@ inline std::string ReadBytes(const std::filesystem::path& path)
 class RecordingView : public EditorView {
 public:
     RecordingMessages messages;
-    int busy = 0, busyCalls = 0;
+    bool busy = false;
+    int busyCalls = 0;
 
     MsgResult ShowMessage(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) override
     {
@@ -67,7 +68,11 @@ public:
     void LinesChanged() override { ADD_FAILURE() << "the lines do not change"; }
     void MenusChanged() override { ADD_FAILURE() << "the menus do not change"; }
     void AddRecentFile(const std::string&) override { ADD_FAILURE() << "a listing is no recent file"; }
-    void SetBusy(bool on) override { busy += on ? 1 : -1; ++busyCalls; }
+    void SetBusy(bool on) override
+    {
+        busy = on;
+        ++busyCalls;
+    }
     void SelectLine(int) override { ADD_FAILURE() << "the selection does not change"; }
 };
 

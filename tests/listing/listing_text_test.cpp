@@ -9,16 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 
 namespace tolmar::test {
 namespace {
 
-namespace fs = std::filesystem;
 using listing::ListingFileName;
 using listing::MakeListing;
-using listing::WriteListingFile;
+using listing::ListingFileText;
 
 std::vector<std::string> SplitLines(const std::string& text, const std::string& end)
 {
@@ -30,17 +27,12 @@ std::vector<std::string> SplitLines(const std::string& text, const std::string& 
     return lines;
 }
 
-using GoldenListing = TempFolder;
-
-// Every line of the written file, CR LF ended, against the checked listing kept with the tests.
-TEST_F(GoldenListing, EveryFunctionAndDeclarationKind)
+// Every line of the file's text, CR LF ended, against the checked listing kept with the tests.
+TEST(GoldenListing, EveryFunctionAndDeclarationKind)
 {
     auto app = NewApplication();
     MakeEveryFunctionApp(*app);
-    const fs::path file = dir_ / "EVERY.TXT";
-    ASSERT_FALSE(WriteListingFile(file.string(), ListingOf(*app)));
-
-    const std::string written = ReadBytes(file);
+    const std::string written = ListingFileText(ListingOf(*app));
     EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), std::count(written.begin(), written.end(), '\r'));
     const std::vector<std::string> actual = SplitLines(written, "\r\n");
     const std::vector<std::string> golden = SplitLines(ReadBytes(TOLMAR_LISTING_GOLDEN), "\n");
@@ -214,19 +206,6 @@ TEST(ListingWorkingRecords, HoldTheLastListedLineOfTheirFunction)
     EXPECT_EQ(code[1], std::string(26, ' ') + "111ms");
     EXPECT_EQ(code[3], std::string(26, ' ') + "222ms");
     EXPECT_EQ(app->WorkingParm<DelayParm>(4).Delay, 222);
-}
-
-using ListingFileWriting = TempFolder;
-
-TEST_F(ListingFileWriting, ReplacesAnEarlierListingAndReportsAMissingFolder)
-{
-    const fs::path file = dir_ / "A.TXT";
-    std::ofstream(file) << "an older and much longer listing\n\n\n";
-    ASSERT_FALSE(WriteListingFile(file.string(), {"one", "", "three"}));
-    EXPECT_EQ(ReadBytes(file), "one\r\n\r\nthree\r\n");
-
-    const std::error_code error = WriteListingFile((dir_ / "missing" / "A.TXT").string(), {"x"});
-    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
 }
 
 } // namespace

@@ -16,6 +16,8 @@ namespace tolmar::test {
 namespace {
 
 namespace fs = std::filesystem;
+using listing::ListingFileText;
+using listing::MakeListing;
 using listing::PrintChoice;
 
 // Records the printer calls as "begin", "new", "end" and the printed lines themselves.
@@ -98,11 +100,8 @@ TEST_F(PrintCommand, WritesTheListingFileAndPrintsItInPages)
     const fs::path application = dir_ / "APP.tlq";
     Print(application);
 
-    const std::vector<std::string> listing = ListingOf(*app_);
-    std::string expectedFile;
-    for (const std::string& line : listing)
-        expectedFile += line + "\r\n";
-    EXPECT_EQ(ReadBytes(dir_ / "APP.TXT"), expectedFile.replace(expectedFile.find(kTestFile), kTestFile.size(), application.string()));
+    const std::vector<std::string> listing = MakeListing(*app_, application.string(), kTestDate);
+    EXPECT_EQ(ReadBytes(dir_ / "APP.TXT"), ListingFileText(listing));
 
     const std::size_t pages = (listing.size() - 4 + 59) / 60;
     ASSERT_GE(pages, 4u);
@@ -117,7 +116,7 @@ TEST_F(PrintCommand, WritesTheListingFileAndPrintsItInPages)
     EXPECT_EQ(printer_.calls[65], "new");
     EXPECT_EQ(printer_.calls[66].substr(64), "Page No. 002");
     EXPECT_EQ(printer_.calls[70], "    " + listing[64]);
-    EXPECT_EQ(view_.busy, 0);
+    EXPECT_FALSE(view_.busy);
     EXPECT_GT(view_.busyCalls, 0);
     EXPECT_TRUE(view_.messages.shown.empty());
 }
@@ -153,14 +152,77 @@ TEST_F(PrintCommand, NeverOverwritesAnApplicationSavedWithATextName)
     EXPECT_TRUE(fs::exists(dir_ / "notes.txt.TXT"));
 }
 
+TEST_F(PrintCommand, ReplacesAnEarlierListing)
+{
+    std::ofstream(dir_ / "APP.TXT") << std::string(100000, '~');
+    Print(dir_ / "APP.tlq");
+    EXPECT_EQ(ReadBytes(dir_ / "APP.TXT"), ListingFileText(MakeListing(*app_, (dir_ / "APP.tlq").string(), kTestDate)));
+}
+
 TEST_F(PrintCommand, AListingFileThatCannotBeWrittenIsReportedAndNotPrinted)
 {
     Print(dir_ / "missing" / "APP.tlq");
     EXPECT_TRUE(printer_.calls.empty());
     ASSERT_EQ(view_.messages.shown.size(), 1u);
+    EXPECT_EQ(view_.messages.shown[0].text, "Path do not exist.");
     EXPECT_EQ(view_.messages.shown[0].title, "Save");
-    EXPECT_EQ(view_.messages.shown[0].icon, MsgIcon::Exclamation);
-    EXPECT_EQ(view_.busy, 0);
+    EXPECT_FALSE(view_.busy);
+}
+
+// The disk's files, with the first writes failing as a full disk would.
+class FullDisk : public FileSystem {
+public:
+    int failures = 1;
+    std::error_code Size(const std::string& path, std::uintmax_t& size) override { return OsFileSystem().Size(path, size); }
+    std::error_code Read(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) override
+    {
+        return OsFileSystem().Read(path, maxBytes, bytes);
+    }
+    std::error_code Create(const std::string& path, std::unique_ptr<ReplacementFile>& file) override
+    {
+        std::unique_ptr<ReplacementFile> real;
+        const std::error_code error = OsFileSystem().Create(path, real);
+        file = std::make_unique<Failing>(std::move(real), failures);
+        return error;
+    }
+
+private:
+    struct Failing : ReplacementFile {
+        Failing(std::unique_ptr<ReplacementFile> real, int& failures) : real_(std::move(real)), failures_(failures) {}
+        std::error_code Write(std::span<const std::uint8_t> bytes) override
+        {
+            if (failures_ > 0 && failures_--)
+                return std::make_error_code(std::errc::no_space_on_device);
+            return real_->Write(bytes);
+        }
+        std::error_code Commit() override { return real_->Commit(); }
+        std::unique_ptr<ReplacementFile> real_;
+        int& failures_;
+    };
+};
+
+TEST_F(PrintCommand, ADiskFullIsTriedAgainOnRetry)
+{
+    FullDisk disk;
+    view_.messages.answers = {MsgResult::Retry};
+    listing::PrintListing(*app_, view_, (dir_ / "APP.tlq").string(), printer_, disk);
+    ASSERT_EQ(view_.messages.shown.size(), 1u);
+    EXPECT_EQ(view_.messages.shown[0].text, "Disk is full.\r\rInsert a new disk and try again.");
+    EXPECT_EQ(view_.messages.shown[0].title, "Save");
+    EXPECT_EQ(ReadBytes(dir_ / "APP.TXT"), ListingFileText(MakeListing(*app_, (dir_ / "APP.tlq").string(), kTestDate)));
+    EXPECT_FALSE(printer_.calls.empty());
+}
+
+TEST_F(PrintCommand, ADiskFullCancelledLeavesTheEarlierListingAndPrintsNothing)
+{
+    FullDisk disk;
+    std::ofstream(dir_ / "APP.TXT") << "earlier listing";
+    view_.messages.answers = {MsgResult::Cancel};
+    listing::PrintListing(*app_, view_, (dir_ / "APP.tlq").string(), printer_, disk);
+    EXPECT_EQ(view_.messages.shown.size(), 1u);
+    EXPECT_EQ(ReadBytes(dir_ / "APP.TXT"), "earlier listing");
+    EXPECT_TRUE(printer_.calls.empty());
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "no half-written file is left";
 }
 
 TEST_F(PrintCommand, APrinterFailureEndsThePrintingWithAMessage)
