@@ -1,5 +1,7 @@
 #include "definedialogs.h"
 
+#include "app/modalmessages.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -136,20 +138,6 @@ void DefineTablesView::RefreshOwn()
         cboVariable[f]->setCurrentIndex(model_.Fields()[f]);
     }
 }
-
-namespace {
-
-// Boxes stand over the dialog that is open when they are shown.
-class ModalMessageSink : public MessageSink {
-public:
-    MsgResult ShowMessage(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) override
-    {
-        return QtMessageSink(QApplication::activeModalWidget()).ShowMessage(text, title, buttons, icon);
-    }
-    void Beep() override { QApplication::beep(); }
-};
-
-} // namespace
 
 void ShowDefineDialog(int defineIndex, Application& app, QWidget* parent)
 {

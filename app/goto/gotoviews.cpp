@@ -1,0 +1,250 @@
+#include "gotoviews.h"
+
+#include "app/modalmessages.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace tolmar {
+
+int ListWidgetSelection::FirstSelectedLine() const
+{
+    for (int i = 0; i < list_->count(); ++i) {
+        if (list_->item(i)->isSelected())
+            return i;
+    }
+    return -1;
+}
+
+void ListWidgetSelection::SelectOnlyLine(int line)
+{
+    list_->setCurrentRow(line, QItemSelectionModel::ClearAndSelect);
+    list_->scrollToItem(list_->item(line));
+}
+
+namespace {
+
+QHBoxLayout* OkCancel(QPushButton*& ok, QPushButton*& cancel)
+{
+    ok = new QPushButton(QStringLiteral("&Ok"));
+    cancel = new QPushButton(QStringLiteral("&Cancel"));
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(ok);
+    row->addWidget(cancel);
+    return row;
+}
+
+// Digits and a minus sign in front, at most 9 digits: a line number as the list shows it.
+class LineNoKeyFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* box = static_cast<QLineEdit*>(watched);
+        const QString key = static_cast<QKeyEvent*>(event)->text();
+        if (key.size() != 1 || !key[0].isPrint())
+            return false;
+        const bool replacesAll = box->selectedText().size() == box->text().size();
+        const bool fits = box->text().size() < 9 || replacesAll;
+        const bool ok = key[0].isDigit() ? fits && key[0].unicode() < 0x80
+                                         : key == "-" && (box->text().isEmpty() || box->hasSelectedText());
+        if (ok)
+            return false;
+        QApplication::beep();
+        return true;
+    }
+};
+
+} // namespace
+
+GotoLineNoView::GotoLineNoView(GotoLineNoModel& model, QWidget* parent) : QDialog(parent), model_(model)
+{
+    setWindowTitle(QString::fromLatin1(GotoLineNoModel::kCaption));
+    auto* lblLineNo = new QLabel(QStringLiteral("Line Number:"));
+    txtLineNo = new QLineEdit;
+    txtLineNo->installEventFilter(new LineNoKeyFilter(txtLineNo));
+    lblLineNo->setBuddy(txtLineNo);
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    row->addWidget(lblLineNo);
+    row->addWidget(txtLineNo);
+    layout->addLayout(row);
+    layout->addLayout(OkCancel(cmdOk, cmdCancel));
+    connect(txtLineNo, &QLineEdit::returnPressed, this, &GotoLineNoView::Ok);
+    connect(cmdOk, &QPushButton::clicked, this, &GotoLineNoView::Ok);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    txtLineNo->setFocus();
+}
+
+void GotoLineNoView::Ok()
+{
+    model_.SetText(FromQt(txtLineNo->text()));
+    model_.Ok();
+    if (model_.Closed())
+        accept();
+    else
+        txtLineNo->setFocus();
+}
+
+GotoListView::GotoListView(GotoListModel& model, const char* caption, QWidget* parent)
+    : QDialog(parent), model_(model)
+{
+    setWindowTitle(QString::fromLatin1(caption));
+    list = new QListWidget;
+    auto* column = new QVBoxLayout;
+    controls_ = column;
+    auto* row = new QHBoxLayout;
+    row->addWidget(list, 1);
+    row->addLayout(column);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row, 1);
+    layout->addLayout(OkCancel(cmdOk, cmdCancel));
+    connect(list, &QListWidget::currentRowChanged, this, [this](int row) { model_.SetCurrent(row); });
+    connect(list, &QListWidget::itemActivated, this, &GotoListView::Ok);
+    connect(cmdOk, &QPushButton::clicked, this, &GotoListView::Ok);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    FillList();
+    list->setFocus();
+}
+
+void GotoListView::FillList()
+{
+    const QSignalBlocker block(list);
+    list->clear();
+    for (const std::string& item : model_.Items())
+        list->addItem(ToQt(item));
+    list->setCurrentRow(model_.Current());
+}
+
+void GotoListView::Ok()
+{
+    model_.Ok();
+    if (model_.Closed())
+        accept();
+}
+
+GotoVariableView::GotoVariableView(GotoVariableModel& model, QWidget* parent)
+    : GotoListView(model, GotoVariableModel::kCaption, parent), model_(model)
+{
+    auto* fraDataType = new QGroupBox(QStringLiteral("Data type"));
+    auto* options = new QVBoxLayout(fraDataType);
+    const char* captions[] = {"Long", "Double", "String"};
+    for (int t = 0; t < 3; ++t) {
+        optDataType[t] = new QRadioButton(QString::fromLatin1(captions[t]));
+        options->addWidget(optDataType[t]);
+        connect(optDataType[t], &QRadioButton::clicked, this, [this, t] { model_.SetDataType(t); });
+    }
+    controls_->addWidget(fraDataType);
+    connect(list, &QListWidget::currentRowChanged, this, [this] { ShowType(); });
+    ShowType();
+}
+
+void GotoVariableView::ShowType()
+{
+    const Long type = model_.DataType();
+    if (type >= 0 && type < 3)
+        optDataType[type]->setChecked(true);
+}
+
+GotoPathView::GotoPathView(GotoPathModel& model, QWidget* parent)
+    : GotoListView(model, GotoPathModel::kCaption, parent)
+{
+    auto* lblSelectPath = new QLabel(QStringLiteral("Select path type:"));
+    cboPath = new QComboBox;
+    for (const std::string& type : model.PathTypes())
+        cboPath->addItem(ToQt(type));
+    cboPath->setCurrentIndex(model.CurrentPathType());
+    controls_->addWidget(lblSelectPath);
+    controls_->addWidget(cboPath);
+    connect(cboPath, &QComboBox::currentIndexChanged, this, [this, &model](int index) {
+        model.ChoosePathType(index);
+        FillList();
+    });
+}
+
+namespace {
+
+void ShowList(GotoListModel& model, const char* caption, QWidget* parent)
+{
+    if (!model.Closed())
+        GotoListView(model, caption, parent).exec();
+}
+
+void ShowDialog(int index, EditorState& state, LineSelection& lines, MessageSink& sink, QWidget* parent)
+{
+    switch (index) {
+    case 0: {
+        GotoLineNoModel model(state, lines, sink);
+        GotoLineNoView(model, parent).exec();
+        break;
+    }
+    case 1: {
+        GotoLabelModel model(state, lines, sink);
+        model.Activate();
+        ShowList(model, GotoLabelModel::kCaption, parent);
+        break;
+    }
+    case 2: {
+        GotoFunctionModel model(state, lines, sink);
+        if (model.Closed())
+            break;
+        GotoListView view(model, GotoFunctionModel::kCaption, parent);
+        // The function names stand in two columns.
+        view.list->setFlow(QListView::TopToBottom);
+        view.list->setWrapping(true);
+        view.list->setResizeMode(QListView::Adjust);
+        view.exec();
+        break;
+    }
+    case 4: {
+        GotoVariableModel model(state, lines, sink);
+        if (!model.Closed())
+            GotoVariableView(model, parent).exec();
+        break;
+    }
+    case 6: {
+        GotoLabelParmModel model(state, lines, sink);
+        model.Activate();
+        ShowList(model, GotoLabelParmModel::kCaption, parent);
+        break;
+    }
+    case 8: {
+        GotoPathModel model(state, lines, sink);
+        if (!model.Closed())
+            GotoPathView(model, parent).exec();
+        break;
+    }
+    default: break;
+    }
+}
+
+} // namespace
+
+void GotoMenuCommand(int index, EditorState& state, QListWidget* lines, QWidget* parent)
+{
+    ListWidgetSelection selection(lines);
+    ModalMessageSink sink;
+    // The odd items repeat the search of the dialog before them.
+    static constexpr GotoKind kNextKinds[] = {GotoKind::Function, GotoKind::Variable, GotoKind::Label, GotoKind::Path};
+    if (index == 3 || index == 5 || index == 7 || index == 9) {
+        if (NextSearch(state, kNextKinds[(index - 3) / 2], selection, sink) != NextResult::KeyNotSet)
+            return;
+        --index;
+    }
+    ShowDialog(index, state, selection, sink, parent);
+}
+
+} // namespace tolmar

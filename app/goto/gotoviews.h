@@ -1,0 +1,77 @@
+#pragma once
+// The Qt views of the six Goto dialogs and the Goto menu's commands over the line list.
+#include "gotodialogs.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace tolmar {
+
+// The main window's line list as the Goto commands move its selection.
+class ListWidgetSelection : public LineSelection {
+public:
+    explicit ListWidgetSelection(QListWidget* list) : list_(list) {}
+    int FirstSelectedLine() const override;
+    void SelectOnlyLine(int line) override;
+
+private:
+    QListWidget* list_;
+};
+
+class GotoLineNoView : public QDialog {
+public:
+    GotoLineNoView(GotoLineNoModel& model, QWidget* parent = nullptr);
+    QLineEdit* txtLineNo;
+    QPushButton *cmdOk, *cmdCancel;
+
+private:
+    void Ok();
+    GotoLineNoModel& model_;
+};
+
+// The dialogs that offer a list: OK, double-click or Enter in the list choose its item.
+class GotoListView : public QDialog {
+public:
+    GotoListView(GotoListModel& model, const char* caption, QWidget* parent = nullptr);
+    QListWidget* list;
+    QPushButton *cmdOk, *cmdCancel;
+
+protected:
+    // Shows the model's list again (after the path type changed).
+    void FillList();
+    void Ok();
+    QLayout* controls_; // the column beside the list, for the dialog's own controls
+
+private:
+    GotoListModel& model_;
+};
+
+class GotoVariableView : public GotoListView {
+public:
+    GotoVariableView(GotoVariableModel& model, QWidget* parent = nullptr);
+    std::array<QRadioButton*, 3> optDataType{};
+
+private:
+    void ShowType();
+    GotoVariableModel& model_;
+};
+
+class GotoPathView : public GotoListView {
+public:
+    GotoPathView(GotoPathModel& model, QWidget* parent = nullptr);
+    QComboBox* cboPath;
+};
+
+// Goto menu item `index` (0 to 9): a Goto dialog, or a Next search that opens its dialog
+// while its key is not set.
+void GotoMenuCommand(int index, EditorState& state, QListWidget* lines, QWidget* parent);
+
+} // namespace tolmar

@@ -1,0 +1,95 @@
+// The Goto menu over a real line list: Next moves the selection, an unset key opens
+// the dialog of its kind, and the dialogs' widgets pass the user's choice on.
+#include "gotofixture.h"
+
+#include "app/goto/gotoviews.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace tolmar::test {
+namespace {
+
+class GotoMenuTest : public GotoTest {
+protected:
+    void SetUp() override
+    {
+        GotoTest::SetUp();
+        list.setSelectionMode(QAbstractItemView::ExtendedSelection);
+        for (const std::string& item : state->app.ListItems)
+            list.addItem(QString::fromLatin1(item.c_str()));
+    }
+    std::vector<int> SelectedRows() const
+    {
+        std::vector<int> rows;
+        for (int i = 0; i < list.count(); ++i)
+            if (list.item(i)->isSelected())
+                rows.push_back(i);
+        return rows;
+    }
+    // Runs `f` while a timer answers the first modal dialog it opens with `answer`.
+    template <class F, class A>
+    QString WithDialog(F f, A answer)
+    {
+        QString title;
+        QTimer::singleShot(0, [&] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                title = dialog->windowTitle();
+                answer(dialog);
+            }
+        });
+        f();
+        return title;
+    }
+    QListWidget list;
+};
+
+TEST_F(GotoMenuTest, NextMovesTheSelectionOfTheLineList)
+{
+    state->GotoVarKey = DeclaredVariable(state->app, "Amount");
+    list.item(LineOf(2))->setSelected(true);
+    list.item(LineOf(30))->setSelected(true);
+    GotoMenuCommand(5, *state, &list, nullptr);
+    EXPECT_EQ(SelectedRows(), std::vector<int>{LineOf(17)});
+    EXPECT_EQ(list.currentRow(), LineOf(17));
+}
+
+TEST_F(GotoMenuTest, NextWithoutAKeyOpensTheDialogAndDoesNothingMore)
+{
+    list.item(4)->setSelected(true);
+    const QString title = WithDialog([&] { GotoMenuCommand(3, *state, &list, nullptr); },
+                                     [](QDialog* d) { d->reject(); });
+    EXPECT_EQ(title, "Goto Function");
+    EXPECT_EQ(state->GotoFuncNo, -1);
+    EXPECT_EQ(SelectedRows(), std::vector<int>{4});
+}
+
+TEST_F(GotoMenuTest, GotoLineNumberSelectsTheTypedLine)
+{
+    const QString title = WithDialog([&] { GotoMenuCommand(0, *state, &list, nullptr); }, [](QDialog* d) {
+        auto* box = d->findChild<QLineEdit*>();
+        box->setText("0012");
+        emit box->returnPressed();
+    });
+    EXPECT_EQ(title, "Goto Line Number");
+    EXPECT_EQ(SelectedRows(), std::vector<int>{12});
+}
+
+TEST_F(GotoMenuTest, AVariableChosenInTheDialogIsFound)
+{
+    WithDialog([&] { GotoMenuCommand(4, *state, &list, nullptr); }, [](QDialog* d) {
+        auto* view = static_cast<GotoVariableView*>(d);
+        view->list->setCurrentItem(view->list->findItems("Keys", Qt::MatchExactly).at(0));
+        EXPECT_TRUE(view->optDataType[2]->isChecked()); // Keys is a String
+        view->cmdOk->click();
+    });
+    EXPECT_EQ(SelectedRows(), std::vector<int>{LineOf(7)});
+    EXPECT_EQ(state->GotoVarKey, DeclaredVariable(state->app, "Keys"));
+}
+
+} // namespace
+} // namespace tolmar::test
