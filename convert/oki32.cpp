@@ -16,22 +16,53 @@ constexpr std::array<std::int32_t, 49> kStep = {
 // Step index change by magnitude class (the code without its sign bit).
 constexpr std::array<int, 8> kIndexChange = {-1, -1, -1, -1, 2, 4, 6, 8};
 
-constexpr std::int16_t NextIndex(std::int16_t index, unsigned code)
-{
-    return static_cast<std::int16_t>(std::clamp(index + kIndexChange[code & 7], 0, 48));
-}
+// The next step index by index and code, limited to the table.
+constexpr auto kNextIndex = [] {
+    std::array<std::array<std::int16_t, 16>, 49> next{};
+    for (int index = 0; index < 49; ++index)
+        for (int code = 0; code < 16; ++code)
+            next[index][code] = static_cast<std::int16_t>(std::clamp(index + kIndexChange[code & 7], 0, 48));
+    return next;
+}();
 
 // Moves the estimate by about (2q + 1) x step / 8 for class q; the estimate is not
 // limited to 13 bits and wraps at 16 bits as the sum wraps at 32 bits.
 inline std::int32_t PredictorStep(std::int16_t& estimate, unsigned code, std::int32_t step)
 {
-    std::int32_t m = static_cast<std::int32_t>(((code & 7) * 1024 + 512) * 16) * step;
-    if (code & 8)
-        m = -m;
+    const std::int32_t negative = -static_cast<std::int32_t>(code >> 3); // all ones for a negative code
+    const std::int32_t m = ((static_cast<std::int32_t>(code & 7) * 2 + 1) * 8192 * step ^ negative) - negative;
     const auto sum = static_cast<std::int32_t>(static_cast<std::uint32_t>(estimate) * 65536u +
                                                static_cast<std::uint32_t>(m));
     estimate = static_cast<std::int16_t>(sum >> 16);
     return sum;
+}
+
+// The thresholds of the magnitude classes by step index. Taking the step, half step and
+// quarter step in turn gives the largest class whose threshold the difference reaches,
+// since the step is at least its half and quarter together; comparing with all seven at
+// once is shorter work than three comparisons that wait on each other.
+constexpr auto kThreshold = [] {
+    std::array<std::array<std::int32_t, 8>, 49> threshold{};
+    for (std::size_t index = 0; index < 49; ++index) {
+        const std::int32_t step = kStep[index];
+        for (std::int32_t q = 1; q < 8; ++q)
+            threshold[index][q] = (q >> 2) * step + ((q >> 1) & 1) * (step >> 1) + (q & 1) * (step >> 2);
+    }
+    return threshold;
+}();
+
+inline Oki32Coded Encode(Oki32Encoder& enc, std::int16_t x)
+{
+    const std::int32_t d = static_cast<std::int16_t>((x >> 3) - enc.Estimate);
+    const std::int32_t negative = d >> 31; // all ones for a negative difference
+    const std::int32_t magnitude = (d ^ negative) - negative;
+    const auto& t = kThreshold[enc.Index];
+    const auto reaches = [magnitude, &t](std::size_t q) { return static_cast<unsigned>(magnitude >= t[q]); };
+    const unsigned code = (static_cast<unsigned>(negative) & 8) + (reaches(1) + reaches(2)) +
+                          (reaches(3) + reaches(4)) + (reaches(5) + reaches(6) + reaches(7));
+    const std::int32_t sum = PredictorStep(enc.Estimate, code, kStep[enc.Index]);
+    enc.Index = kNextIndex[enc.Index][code];
+    return {static_cast<std::uint8_t>(code), sum};
 }
 
 // The boards clear the estimate after quiet, except at its very ends, which are pushed
@@ -49,29 +80,7 @@ constexpr std::int16_t QuietEstimate(std::int16_t estimate)
 
 Oki32Coded Oki32EncodeSample(Oki32Encoder& enc, std::int16_t x)
 {
-    const std::int32_t step = kStep[enc.Index];
-    std::int32_t d = static_cast<std::int16_t>((x >> 3) - enc.Estimate);
-    unsigned code = 0;
-    if (d < 0) {
-        code = 8;
-        d = -d;
-    }
-    // Step, half step and quarter step.
-    if (d >= step) {
-        code += 4;
-        d -= step;
-    }
-    std::int32_t part = step >> 1;
-    if (d >= part) {
-        code += 2;
-        d -= part;
-    }
-    part >>= 1;
-    if (d >= part)
-        code += 1;
-    const std::int32_t sum = PredictorStep(enc.Estimate, code, step);
-    enc.Index = NextIndex(enc.Index, code);
-    return {static_cast<std::uint8_t>(code), sum};
+    return Encode(enc, x);
 }
 
 std::int16_t Oki32Sample(std::int32_t sum)
@@ -85,7 +94,7 @@ SpanCounts Oki32Encode(Oki32Encoder& enc, NibblePacker& packer, std::span<const 
                        std::span<std::uint16_t> out)
 {
     Oki32Encoder s = enc;
-    const SpanCounts n = PackNibbles(packer, in, out, [&s](std::int16_t x) { return Oki32EncodeSample(s, x).code; });
+    const SpanCounts n = PackNibbles(packer, in, out, [&s](std::int16_t x) { return Encode(s, x).code; });
     enc = s;
     return n;
 }
@@ -98,7 +107,7 @@ std::uint32_t SNQ_ExpandOki32Block(const std::uint16_t* words, std::int16_t* sam
     std::int32_t total = 0;
     const auto decode = [&s, &total](unsigned code) {
         const std::int16_t sample = Oki32Sample(PredictorStep(s.Estimate, code, kStep[s.Index]));
-        s.Index = NextIndex(s.Index, code);
+        s.Index = kNextIndex[s.Index][code];
         s.Quiet = static_cast<std::int16_t>(static_cast<std::int16_t>(s.Index * 1024) + (s.Quiet >> 1));
         if (s.Quiet == 0)
             s.Estimate = QuietEstimate(s.Estimate);

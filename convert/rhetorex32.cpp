@@ -47,6 +47,16 @@ constexpr std::array<std::uint8_t, 128> kClass = [] {
     return table;
 }();
 
+// The level by step row and difference measured in steps, so that the encoder finds its
+// level with one lookup.
+constexpr auto kLevelBySteps = [] {
+    std::array<std::array<std::int32_t, 128>, 16> table{};
+    for (std::size_t row = 0; row < 16; ++row)
+        for (std::size_t v = 0; v < 128; ++v)
+            table[row][v] = kLevel[row][kClass[v]];
+    return table;
+}();
+
 constexpr std::int16_t Saturate(std::int32_t x)
 {
     return static_cast<std::int16_t>(std::clamp<std::int32_t>(x, -32768, 32767));
@@ -83,17 +93,22 @@ inline void Update(Rhet32State& s, std::int32_t level, unsigned q)
     s.Recon = static_cast<std::int16_t>(r);
 }
 
+inline std::uint8_t Encode(Rhet32State& enc, std::int16_t x)
+{
+    const unsigned row = static_cast<unsigned>(enc.Step) >> 11;
+    const std::int32_t d = static_cast<std::int16_t>(x - enc.Estimate); // wraps: 32767 - (-1) is negative
+    const std::int32_t negative = d >> 31; // all ones for a negative difference
+    const std::int32_t steps = std::min((((d ^ negative) - negative) * kScale[row]) >> 15, 127);
+    const unsigned q = kClass[steps];
+    Update(enc, (kLevelBySteps[row][steps] ^ negative) - negative, q);
+    return static_cast<std::uint8_t>(q | (static_cast<unsigned>(negative) & 8));
+}
+
 } // namespace
 
 std::uint8_t Rhet32EncodeSample(Rhet32State& enc, std::int16_t x)
 {
-    const unsigned row = static_cast<unsigned>(enc.Step) >> 11;
-    const auto d = static_cast<std::int16_t>(x - enc.Estimate); // wraps: 32767 - (-1) is negative
-    const std::int32_t v = (std::abs(std::int32_t{d}) * kScale[row]) >> 15;
-    const unsigned q = kClass[std::min<std::int32_t>(v, 127)];
-    const bool negative = d < 0;
-    Update(enc, negative ? -kLevel[row][q] : kLevel[row][q], q);
-    return static_cast<std::uint8_t>(negative ? q + 8 : q);
+    return Encode(enc, x);
 }
 
 std::int16_t Rhet32DecodeNibble(Rhet32State& dec, unsigned nibble)
@@ -108,7 +123,7 @@ SpanCounts Rhet32Encode(Rhet32State& enc, NibblePacker& packer, std::span<const 
                         std::span<std::uint16_t> out)
 {
     Rhet32State s = enc;
-    const SpanCounts n = PackNibbles(packer, in, out, [&s](std::int16_t x) { return Rhet32EncodeSample(s, x); });
+    const SpanCounts n = PackNibbles(packer, in, out, [&s](std::int16_t x) { return Encode(s, x); });
     enc = s;
     return n;
 }

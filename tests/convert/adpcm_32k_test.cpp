@@ -40,36 +40,24 @@ std::uint16_t CodesOf(std::uint16_t word)
     return SwapBytes16(word);
 }
 
-struct Vector32 {
-    const Codec32* Codec;
-    std::string Name;
-    Samples16 Input;
-    Bytes Coded;
-    Samples16 DecodedStart;
-};
+const Codec32& CodecOf(const CodecVector& v)
+{
+    return v.Format == 0 ? kRhetorex32 : kOki32;
+}
 
-class Adpcm32Vectors : public testing::TestWithParam<Vector32> {};
+class Adpcm32Vectors : public testing::TestWithParam<CodecVector> {};
 
 TEST_P(Adpcm32Vectors, EncodeToTheirBytesAndDecodeToTheirSamples)
 {
-    const Vector32& v = GetParam();
-    EXPECT_EQ(AsBytes(Encode(*v.Codec, v.Input)), v.Coded);
-    const Samples16 decoded = Decode(*v.Codec, FromBytes(v.Coded));
+    const CodecVector& v = GetParam();
+    EXPECT_EQ(AsBytes(Encode(CodecOf(v), v.Input)), v.Coded);
+    const Samples16 decoded = Decode(CodecOf(v), FromBytes(v.Coded));
     ASSERT_EQ(decoded.size(), v.Coded.size() * 2);
     EXPECT_EQ(Samples16(decoded.begin(), decoded.begin() + static_cast<std::ptrdiff_t>(v.DecodedStart.size())),
               v.DecodedStart);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codecs, Adpcm32Vectors,
-    testing::Values(Vector32{&kRhetorex32, "Rhetorex32Silence", Samples16(8, 0), {0x00, 0x00, 0x80, 0x80},
-                             {40, 40, 40, 40, -39, 38, -39, 37}},
-                    Vector32{&kOki32, "Oki32Silence", Samples16(8, 0), {0x08, 0x08, 0x08, 0x08},
-                             {16, -16, 16, -16, 16, -16, 16, -16}},
-                    Vector32{&kOki32, "Oki32Level1000", Samples16(16, 1000),
-                             {0x77, 0x10, 0x80, 0x80, 0x08, 0x08, 0x08, 0x00},
-                             {240, 750, 962, 1026, 964, 1014, 958, 996, 1032, 994, 1026, 992, 1020, 990, 1006, 1020}}),
-    [](const auto& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Codecs, Adpcm32Vectors, testing::ValuesIn(CodecVectors()), VectorName);
 
 // What both 32K codecs share: four codes per word in file order, the partial word at the
 // end of a call, and decoders that never write past their capacity.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace sndwarp::test {
@@ -76,6 +77,34 @@ inline Samples16 VariedSignal(std::size_t n)
         }
     }
     return s;
+}
+
+// The 32K codecs' vectors: samples, the bytes they code to, and how those decode.
+struct CodecVector {
+    std::string Name;
+    std::int16_t Format; // 0 Rhetorex 32K, 7 OKI 32K
+    Samples16 Input;
+    Bytes Coded;
+    Samples16 DecodedStart;
+};
+
+inline const std::vector<CodecVector>& CodecVectors()
+{
+    static const std::vector<CodecVector> vectors = {
+        {"Rhetorex32Silence", 0, Samples16(8, 0), {0x00, 0x00, 0x80, 0x80}, {40, 40, 40, 40, -39, 38, -39, 37}},
+        {"Oki32Silence", 7, Samples16(8, 0), {0x08, 0x08, 0x08, 0x08}, {16, -16, 16, -16, 16, -16, 16, -16}},
+        {"Oki32Level1000",
+         7,
+         Samples16(16, 1000),
+         {0x77, 0x10, 0x80, 0x80, 0x08, 0x08, 0x08, 0x00},
+         {240, 750, 962, 1026, 964, 1014, 958, 996, 1032, 994, 1026, 992, 1020, 990, 1006, 1020}},
+    };
+    return vectors;
+}
+
+inline std::string VectorName(const testing::TestParamInfo<CodecVector>& info)
+{
+    return info.param.Name;
 }
 
 inline Words AsWords(const Samples16& s)
