@@ -47,8 +47,8 @@ constexpr std::array<std::uint8_t, 128> kClass = [] {
     return table;
 }();
 
-// The level by step row and difference measured in steps, so that the encoder finds its
-// level with one lookup.
+// The level by step row, and the adaptation, by difference measured in steps, so that
+// the encoder finds each with one lookup.
 constexpr auto kLevelBySteps = [] {
     std::array<std::array<std::int32_t, 128>, 16> table{};
     for (std::size_t row = 0; row < 16; ++row)
@@ -56,10 +56,22 @@ constexpr auto kLevelBySteps = [] {
             table[row][v] = kLevel[row][kClass[v]];
     return table;
 }();
+constexpr auto kAdaptationBySteps = [] {
+    std::array<std::int32_t, 128> table{};
+    for (std::size_t v = 0; v < 128; ++v)
+        table[v] = kAdaptation[kClass[v]];
+    return table;
+}();
 
+// Limiting is rare, so it is left to the branch predictor rather than sitting in the
+// chain of dependent operations from one sample to the next.
 constexpr std::int16_t Saturate(std::int32_t x)
 {
-    return static_cast<std::int16_t>(std::clamp<std::int32_t>(x, -32768, 32767));
+    if (x > 32767) [[unlikely]]
+        return 32767;
+    if (x < -32768) [[unlikely]]
+        return -32768;
+    return static_cast<std::int16_t>(x);
 }
 
 // The arithmetic is 32-bit two's complement; products that could leave that range are
@@ -69,24 +81,27 @@ constexpr std::int32_t Wrap32(std::int64_t x)
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(x));
 }
 
-// The update both sides run for the signed level of the chosen code.
-inline void Update(Rhet32State& s, std::int32_t level, unsigned q)
+// The update both sides run for the signed level and the adaptation of the chosen code.
+inline void Update(Rhet32State& s, std::int32_t level, std::int32_t adaptation)
 {
     const std::int32_t r = Saturate(s.Estimate + level);
     const std::int32_t h = level >> 1;
 
-    // B leaks toward 0 and A toward 32767, each by 1/128 of its value per sample.
-    std::int32_t acc = s.CoefB * 32768 + h * s.Recon2;
-    acc -= 256 * (acc >> 15);
-    s.CoefB = Saturate(acc >> 15);
-    acc = s.CoefA * 32768 + h * s.Recon1;
-    acc = acc - 256 * (acc >> 15) + 8388608;
-    s.CoefA = Saturate(acc >> 15);
+    // B leaks toward 0 and A toward 32767, each by 1/128 of its value per sample:
+    // acc - 256 x (acc >> 15) with acc = 32768 x C + h x R, which is
+    // 32512 x C + u - 256 x (u >> 15) with u = h x R. Split so, the coefficient's part
+    // is ready before the new level is known.
+    const auto leaked = [h](std::int32_t recon) {
+        const std::int32_t u = h * recon;
+        return u - 256 * (u >> 15);
+    };
+    s.CoefB = Saturate((32512 * s.CoefB + leaked(s.Recon2)) >> 15);
+    s.CoefA = Saturate((32512 * s.CoefA + 8388608 + leaked(s.Recon1)) >> 15);
 
     const std::int32_t r1 = s.Recon1;
     s.Recon2 = s.Recon1;
     // Wraps once the adapted state reaches 32768, which keeps the step state below it.
-    const std::int32_t x = Wrap32((std::int64_t{kAdaptation[q]} + s.Step) * 65536 - s.Step * 1024);
+    const std::int32_t x = Wrap32((std::int64_t{adaptation} + s.Step) * 65536 - s.Step * 1024);
     s.Step = static_cast<std::int16_t>(std::abs(std::int64_t{x}) >> 16);
     s.Estimate = Saturate(Wrap32(std::int64_t{s.CoefA} * r + std::int64_t{s.CoefB} * r1) >> 15);
     s.Recon1 = static_cast<std::int16_t>(r);
@@ -99,9 +114,8 @@ inline std::uint8_t Encode(Rhet32State& enc, std::int16_t x)
     const std::int32_t d = static_cast<std::int16_t>(x - enc.Estimate); // wraps: 32767 - (-1) is negative
     const std::int32_t negative = d >> 31; // all ones for a negative difference
     const std::int32_t steps = std::min((((d ^ negative) - negative) * kScale[row]) >> 15, 127);
-    const unsigned q = kClass[steps];
-    Update(enc, (kLevelBySteps[row][steps] ^ negative) - negative, q);
-    return static_cast<std::uint8_t>(q | (static_cast<unsigned>(negative) & 8));
+    Update(enc, (kLevelBySteps[row][steps] ^ negative) - negative, kAdaptationBySteps[steps]);
+    return static_cast<std::uint8_t>(kClass[steps] | (static_cast<unsigned>(negative) & 8));
 }
 
 } // namespace
@@ -115,7 +129,7 @@ std::int16_t Rhet32DecodeNibble(Rhet32State& dec, unsigned nibble)
 {
     const unsigned row = static_cast<unsigned>(dec.Step) >> 11;
     const unsigned q = nibble & 7;
-    Update(dec, (nibble & 8) ? -kLevel[row][q] : kLevel[row][q], q);
+    Update(dec, (nibble & 8) ? -kLevel[row][q] : kLevel[row][q], kAdaptation[q]);
     return dec.Recon;
 }
 
