@@ -96,25 +96,61 @@ BlockPtr SNQ_ConvertCreate(std::int32_t row)
     b.L = r.L;
     b.M = r.M;
     b.Taps = static_cast<std::int16_t>((r.Length - 1) / r.L);
+    b.Width = static_cast<std::int16_t>((b.Taps + 7) / 8 * 8);
     b.Phase = static_cast<std::int16_t>(r.L - r.M);
     b.Prototype = r.Prototype;
     try {
-        b.Matrix.resize(static_cast<std::size_t>(b.L) * b.Taps);
-        b.History.assign(b.Taps + kHistorySlack, 0);
+        b.Matrix.assign(static_cast<std::size_t>(b.L) * b.Width, 0);
+        b.History.assign(b.Width + kHistorySlack, 0);
     } catch (const std::bad_alloc&) {
         OutOfMemory("SNQ_ConvertCreate");
     }
     // Phase p takes every L-th coefficient from start + p, where start centres the taps
     // on the prototype's peak; the prototype's first L values are never used. Each phase
-    // is stored reversed so the dot product runs forward over the history.
+    // is stored reversed, so the dot product runs forward over the history, and padded
+    // with zeros in front to a length the compiler can vectorise.
     const int start = r.Length / 2 - (b.Taps / 2) * b.L;
     for (int p = 0; p < b.L; ++p)
         for (int k = 0; k < b.Taps; ++k)
-            b.Matrix[static_cast<std::size_t>(p) * b.Taps + (b.Taps - 1 - k)] =
+            b.Matrix[static_cast<std::size_t>(p) * b.Width + (b.Width - 1 - k)] =
                 static_cast<std::int16_t>(b.L * r.Prototype[start + p + k * b.L]);
-    b.HistoryEnd = static_cast<std::uint32_t>(b.Taps); // the delay line starts silent
+    b.HistoryEnd = static_cast<std::uint32_t>(b.Width); // the delay line starts silent
     return block;
 }
+
+namespace {
+
+// The FIR sum of one output over the newest Width samples. Each product is scaled down
+// before it is added, so 127 full-scale products still fit the 32-bit sum.
+template <int Width>
+std::int16_t Filter(const std::int16_t* x, const std::int16_t* c)
+{
+    std::int32_t acc = 0;
+    for (int k = 0; k < Width; ++k)
+        acc += (static_cast<std::int32_t>(x[k]) * c[k]) >> 4;
+    return static_cast<std::int16_t>(std::clamp(acc >> 11, -32768, 32767));
+}
+
+using FilterFunction = std::int16_t (*)(const std::int16_t*, const std::int16_t*);
+
+// The filter for a width of the table, its loop length known to the compiler.
+FilterFunction FilterFor(int width)
+{
+    switch (width) {
+    case 8:
+        return Filter<8>;
+    case 16:
+        return Filter<16>;
+    case 32:
+        return Filter<32>;
+    case 64:
+        return Filter<64>;
+    default:
+        return Filter<128>;
+    }
+}
+
+} // namespace
 
 // One output per step: advance the phase by M, take in one input sample for each L it
 // passes, then filter with the phase's coefficients. The phase and the history live in
@@ -123,9 +159,10 @@ BlockPtr SNQ_ConvertCreate(std::int32_t row)
 void SNQ_Resample(ConvertControlBlock& b, const std::int16_t* in, std::uint32_t inCount, std::uint32_t* inUsed,
                   std::int16_t* out, std::uint32_t capacity, std::uint32_t* outCount)
 {
-    const int taps = b.Taps;
+    const int width = b.Width;
     const int l = b.L;
     const int m = b.M;
+    const FilterFunction filter = FilterFor(width);
     int phase = b.Phase;
     std::uint32_t used = 0;
     std::uint32_t written = 0;
@@ -133,32 +170,27 @@ void SNQ_Resample(ConvertControlBlock& b, const std::int16_t* in, std::uint32_t 
     const auto historySize = static_cast<std::uint32_t>(b.History.size());
     std::uint32_t end = b.HistoryEnd;
 
+    const auto take = [&](std::uint32_t n) {
+        if (end + n > historySize) {
+            std::memmove(history, history + end - width, width * sizeof *history);
+            end = static_cast<std::uint32_t>(width);
+        }
+        std::memcpy(history + end, in + used, n * sizeof *in);
+        end += n;
+        used += n;
+        phase -= static_cast<int>(n) * l;
+    };
+
     while (inCount != 0 && written < capacity) {
         phase += m;
-        bool starved = false;
-        while (phase >= l) {
-            if (used == inCount) {
-                phase -= m;
-                starved = true;
-                break;
-            }
-            if (end == historySize) {
-                std::memmove(history, history + end - taps, taps * sizeof *history);
-                end = static_cast<std::uint32_t>(taps);
-            }
-            history[end++] = in[used++];
-            phase -= l;
-        }
-        if (starved)
+        const auto needed = static_cast<std::uint32_t>(phase / l);
+        if (needed > inCount - used) {
+            take(inCount - used);
+            phase -= m; // this output waits for the next call's input
             break;
-
-        // Each product is scaled down before it is added, so 31 full-scale products fit.
-        const std::int16_t* x = history + end - taps;
-        const std::int16_t* c = b.Matrix.data() + static_cast<std::size_t>(phase) * taps;
-        std::int32_t acc = 0;
-        for (int k = 0; k < taps; ++k)
-            acc += (static_cast<std::int32_t>(x[k]) * c[k]) >> 4;
-        out[written++] = static_cast<std::int16_t>(std::clamp(acc >> 11, -32768, 32767));
+        }
+        take(needed);
+        out[written++] = filter(history + end - width, b.Matrix.data() + static_cast<std::size_t>(phase) * width);
         if (used == inCount)
             break;
     }

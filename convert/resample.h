@@ -35,7 +35,8 @@ struct ConvertControlBlock : ControlBlock {
     std::int16_t Taps = 0; // coefficients per phase
     std::int16_t Phase = 0; // within 0 to L-1 between outputs
     const std::int16_t* Prototype = nullptr;
-    std::vector<std::int16_t> Matrix; // L phases of Taps coefficients, stored newest-sample last
+    std::int16_t Width = 0; // Taps rounded up to a multiple of 8, the extra coefficients 0
+    std::vector<std::int16_t> Matrix; // L phases of Width coefficients, oldest sample's first
     std::vector<std::int16_t> History; // recent input, oldest first; see SNQ_Resample
     std::uint32_t HistoryEnd = 0; // one past the newest sample in History
 };
