@@ -47,13 +47,16 @@ constexpr std::array<std::uint8_t, 128> kClass = [] {
     return table;
 }();
 
-// The level by step row, and the adaptation, by difference measured in steps, so that
-// the encoder finds each with one lookup.
+// The level (by sign of the difference, 0 for positive and 1 for negative, and by step
+// row) and the adaptation, by difference measured in steps, so that the encoder finds
+// each with one lookup.
 constexpr auto kLevelBySteps = [] {
-    std::array<std::array<std::int32_t, 128>, 16> table{};
+    std::array<std::array<std::array<std::int32_t, 128>, 16>, 2> table{};
     for (std::size_t row = 0; row < 16; ++row)
-        for (std::size_t v = 0; v < 128; ++v)
-            table[row][v] = kLevel[row][kClass[v]];
+        for (std::size_t v = 0; v < 128; ++v) {
+            table[0][row][v] = kLevel[row][kClass[v]];
+            table[1][row][v] = -kLevel[row][kClass[v]];
+        }
     return table;
 }();
 constexpr auto kAdaptationBySteps = [] {
@@ -114,7 +117,7 @@ inline std::uint8_t Encode(Rhet32State& enc, std::int16_t x)
     const std::int32_t d = static_cast<std::int16_t>(x - enc.Estimate); // wraps: 32767 - (-1) is negative
     const std::int32_t negative = d >> 31; // all ones for a negative difference
     const std::int32_t steps = std::min((((d ^ negative) - negative) * kScale[row]) >> 15, 127);
-    Update(enc, (kLevelBySteps[row][steps] ^ negative) - negative, kAdaptationBySteps[steps]);
+    Update(enc, kLevelBySteps[-negative][row][steps], kAdaptationBySteps[steps]);
     return static_cast<std::uint8_t>(kClass[steps] | (static_cast<unsigned>(negative) & 8));
 }
 
