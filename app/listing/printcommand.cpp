@@ -5,6 +5,7 @@
 #include "app/qtui.h"
 
 #include <QDateTime>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLocale>
 #include <QPainter>
@@ -77,9 +78,7 @@ bool QtListingPrinter::BeginDocument()
     const QRectF area = printer_.pageRect(QPrinter::DevicePixel);
     lineStep_ = area.height() / kPrintedLinesPerPage;
 
-    QFont font(QStringLiteral("Monospace"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     const int trial = std::max(1, static_cast<int>(lineStep_));
     font.setPixelSize(trial);
     const QFontMetricsF trialMetrics(font, &printer_);

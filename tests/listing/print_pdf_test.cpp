@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 namespace tolmar::test {
@@ -96,6 +97,14 @@ TEST_F(PdfListing, HoldsEveryListingLineInPagesOfSixty)
             ++at;
         ASSERT_LT(at, pdfLines.size()) << "listing line " << k + 1 << " not in the PDF: " << wanted;
     }
+    // A fixed pitch keeps the columns: the arrows of Wait for Key's labels stand in one.
+    std::set<qsizetype> arrowColumns;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (line.contains(QRegularExpression(QStringLiteral("^\\s+(\\d|#|\\*|[A-DHU]|T/E)=\\s+L"))))
+            arrowColumns.insert(line.indexOf(QStringLiteral("->")));
+    }
+    EXPECT_EQ(arrowColumns.size(), 1u);
+
     EXPECT_NE(text.indexOf(QStringLiteral("Page No. 001")), -1);
     EXPECT_NE(text.indexOf(QStringLiteral("Page No. %1").arg(pages, 3, 10, QLatin1Char('0'))), -1);
 }
