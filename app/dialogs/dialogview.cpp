@@ -1,0 +1,296 @@
+#include "app/dialogs/dialogview.h"
+
+#include "app/helpviewer.h"
+#include "app/lineedit/centerform.h"
+#include "app/model/messages.h"
+#include "app/qtui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace tolmar {
+
+struct CommandDialogView::Binding {
+    QWidget* widget = nullptr;
+    const Control* control = nullptr;
+    TextBox* box = nullptr;   // text boxes and editable combos
+    ComboBox* combo = nullptr;
+    CheckBox* check = nullptr;
+    std::function<void()> onEnter;
+};
+
+std::string FromBox(const QString& text)
+{
+    std::string s;
+    s.reserve(static_cast<std::size_t>(text.size()));
+    for (QChar c : text)
+        s += c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '\x7F';
+    return s;
+}
+
+CommandDialogView::CommandDialogView(CommandDialog& model, MessageSink& messages, QWidget* parent)
+    : QDialog(parent), model_(model), messages_(messages)
+{
+    const DialogForm& form = model.Form();
+    setWindowTitle(QString::fromLatin1(form.caption));
+    SetHelpContext(this, form.helpContext);
+    if (form.sizable)
+        setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+
+    auto* outer = new QVBoxLayout(this);
+    auto* labelRow = new QHBoxLayout;
+    txtLabel_ = Text(model.txtLabel);
+    labelRow->addWidget(Caption(QStringLiteral("Label:")));
+    labelRow->addWidget(txtLabel_);
+    labelRow->addStretch();
+    outer->addLayout(labelRow);
+    body_ = new QGridLayout;
+    outer->addLayout(body_);
+    outer->addStretch();
+
+    cmdOk_ = new QPushButton(QStringLiteral("&Ok"), this);
+    cmdCancel_ = new QPushButton(QStringLiteral("&Cancel"), this);
+    for (QPushButton* b : {cmdOk_, cmdCancel_}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        b->installEventFilter(this);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdOk_);
+    buttons->addWidget(cmdCancel_);
+    buttons->addStretch();
+    outer->addLayout(buttons);
+    if (!form.sizable)
+        outer->setSizeConstraint(QLayout::SetFixedSize);
+    connect(cmdOk_, &QPushButton::clicked, this, &CommandDialogView::OkClicked);
+    connect(cmdCancel_, &QPushButton::clicked, this, &CommandDialogView::reject);
+    txtLabel_->setMinimumWidth(txtLabel_->fontMetrics().horizontalAdvance(QString(16, QChar('W'))));
+}
+
+CommandDialogView::~CommandDialogView() = default;
+
+void CommandDialogView::LoadAndShow()
+{
+    model_.Load();
+    Refresh();
+    txtLabel_->setFocus();
+    CenterForm(this);
+}
+
+int CommandDialogView::Run()
+{
+    LoadAndShow();
+    return exec();
+}
+
+QLineEdit* CommandDialogView::Text(TextBox& box, std::function<void()> changed)
+{
+    auto* edit = new QLineEdit(this);
+    auto b = std::make_unique<Binding>();
+    b->widget = edit;
+    b->control = &box;
+    b->box = &box;
+    edit->installEventFilter(this);
+    filtered_[edit] = b.get();
+    connect(edit, &QLineEdit::textEdited, this, [this, &box, changed](const QString& text) {
+        box.SetText(FromBox(text));
+        if (changed)
+            changed();
+        AfterModelChange();
+    });
+    bindings_.push_back(std::move(b));
+    return edit;
+}
+
+QComboBox* CommandDialogView::Combo(ComboBox& combo, std::function<void(int)> chose)
+{
+    auto* widget = new QComboBox(this);
+    widget->setEditable(combo.editable);
+    widget->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto b = std::make_unique<Binding>();
+    b->widget = widget;
+    b->control = &combo;
+    b->combo = &combo;
+    if (combo.editable) {
+        widget->setInsertPolicy(QComboBox::NoInsert);
+        widget->setCompleter(nullptr);
+        b->box = &combo;
+        widget->lineEdit()->installEventFilter(this);
+        filtered_[widget->lineEdit()] = b.get();
+        connect(widget->lineEdit(), &QLineEdit::textEdited, this, [this, &combo](const QString& text) {
+            combo.SetText(FromBox(text));
+            AfterModelChange();
+        });
+    }
+    connect(widget, &QComboBox::activated, this, [this, &combo, chose](int index) {
+        if (chose)
+            chose(index);
+        else
+            combo.Select(index);
+        AfterModelChange();
+    });
+    bindings_.push_back(std::move(b));
+    return widget;
+}
+
+QCheckBox* CommandDialogView::Check(CheckBox& box, const QString& caption, std::function<void(bool)> clicked)
+{
+    auto* widget = new QCheckBox(caption, this);
+    auto b = std::make_unique<Binding>();
+    b->widget = widget;
+    b->control = &box;
+    b->check = &box;
+    connect(widget, &QCheckBox::clicked, this, [this, &box, clicked](bool on) {
+        if (clicked)
+            clicked(on);
+        else
+            box.checked = on;
+        AfterModelChange();
+    });
+    bindings_.push_back(std::move(b));
+    return widget;
+}
+
+QLabel* CommandDialogView::Caption(const QString& text, const Control* follows)
+{
+    auto* label = new QLabel(text, this);
+    if (follows) {
+        auto b = std::make_unique<Binding>();
+        b->widget = label;
+        b->control = follows;
+        bindings_.push_back(std::move(b));
+    }
+    return label;
+}
+
+void CommandDialogView::OnEnter(TextBox& box, std::function<void()> handler)
+{
+    for (auto& b : bindings_)
+        if (b->box == &box)
+            b->onEnter = std::move(handler);
+}
+
+QWidget* CommandDialogView::WidgetOf(const Control* control) const
+{
+    for (const auto& b : bindings_)
+        if (b->control == control && (b->box || b->combo || b->check))
+            return b->widget;
+    return nullptr;
+}
+
+void CommandDialogView::Refresh()
+{
+    for (const auto& b : bindings_) {
+        const QSignalBlocker block(b->widget);
+        b->widget->setEnabled(b->control->enabled);
+        if (b->combo) {
+            auto* widget = static_cast<QComboBox*>(b->widget);
+            QStringList items;
+            for (const std::string& item : b->combo->items)
+                items << ToQt(item);
+            QStringList shown;
+            for (int i = 0; i < widget->count(); ++i)
+                shown << widget->itemText(i);
+            if (shown != items) {
+                widget->clear();
+                widget->addItems(items);
+            }
+            widget->setCurrentIndex(b->combo->listIndex);
+            if (b->combo->editable && FromBox(widget->currentText()) != b->combo->text)
+                widget->setEditText(ToQt(b->combo->text));
+        } else if (b->box) {
+            auto* edit = static_cast<QLineEdit*>(b->widget);
+            if (FromBox(edit->text()) != b->box->text)
+                edit->setText(ToQt(b->box->text));
+        } else if (b->check) {
+            static_cast<QCheckBox*>(b->widget)->setChecked(b->check->checked);
+        }
+    }
+}
+
+void CommandDialogView::AfterModelChange()
+{
+    if (!model_.IsOpen()) {
+        QDialog::accept();
+        return;
+    }
+    Refresh();
+}
+
+void CommandDialogView::OkClicked()
+{
+    if (model_.OkClick()) {
+        QDialog::accept();
+        return;
+    }
+    Refresh();
+    if (QWidget* w = WidgetOf(model_.Focus()))
+        w->setFocus();
+}
+
+void CommandDialogView::reject()
+{
+    model_.CancelClick();
+    QDialog::reject();
+}
+
+bool CommandDialogView::FilterKey(QLineEdit* edit, TextBox& box, QKeyEvent* key)
+{
+    const QString typed = key->text();
+    if (key->key() == Qt::Key_Backspace || typed.isEmpty() || key->modifiers().testFlag(Qt::ControlModifier))
+        return false;
+    const QChar ch = typed.at(0);
+    if (ch.unicode() < 32 && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+        return false;
+    const unsigned char code = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
+        ? static_cast<unsigned char>(kEnter)
+        : static_cast<unsigned char>(ch.unicode() <= 0xFF ? ch.unicode() : 0x7F);
+    const std::string text = FromBox(edit->text());
+    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    const std::size_t length = static_cast<std::size_t>(edit->selectedText().size());
+    switch (box.filter.Judge(text, static_cast<std::size_t>(start), length, code)) {
+    case KeyResult::Refuse: messages_.Beep(); return true;
+    case KeyResult::Swallow: return true;
+    case KeyResult::Accept: return code == 0x7F; // never insert what no field can hold
+    }
+    return false;
+}
+
+bool CommandDialogView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (watched == cmdOk_ || watched == cmdCancel_) {
+        if (!enter)
+            return false;
+        if (watched == cmdCancel_) {
+            reject();
+        } else if (model_.Form().enterOnOk) {
+            OkClicked();
+        }
+        return true;
+    }
+    const auto it = filtered_.find(watched);
+    if (it == filtered_.end())
+        return QDialog::eventFilter(watched, event);
+    Binding& b = *it->second;
+    if (enter && b.onEnter) {
+        b.onEnter();
+        AfterModelChange();
+        return true;
+    }
+    return FilterKey(static_cast<QLineEdit*>(watched), *b.box, key);
+}
+
+} // namespace tolmar

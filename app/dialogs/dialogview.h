@@ -1,0 +1,84 @@
+#pragma once
+// The Qt view of a command dialog model: a modal QDialog with the frame's label row and
+// its OK and Cancel buttons, whose body each dialog lays out with the binders below. The
+// view holds no state of its own: every user action goes into the model (and runs the
+// model's handler), then the whole view is refreshed from the model.
+//
+//   Text(box)           a line edit for a TextBox; its keys pass the box's key filter
+//   Combo(combo, chose) a combo for a ComboBox (editable when the model's is); `chose`
+//                       runs the model's selection handler, else ComboBox::Select
+//   Check(box, caption, clicked)  a check box
+//   Caption(text, control)        a label, enabled and disabled with its control
+//   OnEnter(box, handler)         Enter in that box runs the handler (Remark's Enter)
+//
+// Enter never reaches the dialog's default-button handling: it is swallowed in boxes and
+// clicks only the focused OK or Cancel. F1 opens the form's help context.
+#include "app/dialogs/dialogframe.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <map>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tolmar {
+
+class CommandDialogView : public QDialog {
+    Q_OBJECT
+public:
+    CommandDialogView(CommandDialog& model, MessageSink& messages, QWidget* parent);
+    ~CommandDialogView() override;
+
+    // Loads the model, shows it, places the dialog over the main window and runs it.
+    int Run();
+    // Loads the model and shows it without running (screenshots, tests).
+    void LoadAndShow();
+
+    QLineEdit* Text(TextBox& box, std::function<void()> changed = {});
+    QComboBox* Combo(ComboBox& combo, std::function<void(int)> chose = {});
+    QCheckBox* Check(CheckBox& box, const QString& caption, std::function<void(bool)> clicked = {});
+    QLabel* Caption(const QString& text, const Control* follows = nullptr);
+    void OnEnter(TextBox& box, std::function<void()> handler);
+
+    // The dialog's own rows, between the label row and the buttons.
+    QGridLayout* Body() const { return body_; }
+    QLineEdit* labelBox() const { return txtLabel_; }
+    QPushButton* okButton() const { return cmdOk_; }
+    QPushButton* cancelButton() const { return cmdCancel_; }
+    QWidget* WidgetOf(const Control* control) const;
+
+    void Refresh();
+
+public slots:
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Binding;
+    void OkClicked();
+    void AfterModelChange();
+    bool FilterKey(QLineEdit* edit, TextBox& box, QKeyEvent* key);
+
+    CommandDialog& model_;
+    MessageSink& messages_;
+    QGridLayout* body_ = nullptr;
+    QLineEdit* txtLabel_ = nullptr;
+    QPushButton* cmdOk_ = nullptr;
+    QPushButton* cmdCancel_ = nullptr;
+    std::vector<std::unique_ptr<Binding>> bindings_;
+    std::map<QObject*, Binding*> filtered_;
+};
+
+// A text as a record holds it: Latin-1, and any character outside Latin-1 made DEL, which
+// no field takes, so the reader refuses it rather than storing something else.
+std::string FromBox(const QString& text);
+
+} // namespace tolmar

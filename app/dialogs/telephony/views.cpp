@@ -1,0 +1,104 @@
+// The views of the telephony dialogs.
+#include "app/dialogs/commanddialogs.h"
+#include "app/dialogs/telephony/onevalue.h"
+#include "app/dialogs/telephony/waitforcall.h"
+
+#include <QComboBox>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tolmar {
+namespace {
+
+void LayOutDelay(CommandDialogView& v, frmDelay& d)
+{
+    QGridLayout* g = v.Body();
+    g->addWidget(v.Caption(QStringLiteral("Delay:")), 0, 0);
+    QLineEdit* box = v.Text(d.txtDelay);
+    box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
+    g->addWidget(box, 0, 1);
+    g->addWidget(v.Caption(QStringLiteral("ms")), 0, 2);
+    g->setColumnStretch(3, 1);
+}
+
+void LayOutRSwitch(CommandDialogView& v, frmRSwitch& d)
+{
+    QGridLayout* g = v.Body();
+    g->addWidget(v.Caption(QStringLiteral("Interrupt line in:")), 0, 0);
+    g->addWidget(v.Combo(d.cboInterrupt), 0, 1);
+    g->addWidget(v.Caption(QStringLiteral("ms")), 0, 2);
+    g->setColumnStretch(3, 1);
+}
+
+void LayOutGetChNo(CommandDialogView& v, frmGetChNo& d)
+{
+    QGridLayout* g = v.Body();
+    g->addWidget(v.Caption(QStringLiteral("Channel number:")), 0, 0);
+    g->addWidget(v.Combo(d.cboVariable), 0, 1);
+    g->setColumnStretch(2, 1);
+}
+
+QFrame* Separator(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+void LayOutWaitForCall(CommandDialogView& v, frmWaitForCall& d)
+{
+    QGridLayout* g = v.Body();
+    int row = 0;
+    g->addWidget(v.Caption(QStringLiteral("Number of rings:")), row, 0);
+    g->addWidget(v.Combo(d.cboRings), row++, 1, Qt::AlignLeft);
+    g->addWidget(Separator(&v), row++, 0, 1, 4);
+
+    g->addWidget(v.Check(d.chkTerminate, QStringLiteral("Goto a specified label once a day"),
+                         [&d](bool on) { d.SetTerminate(on); }), row++, 0, 1, 4);
+    auto* at = new QHBoxLayout;
+    at->addWidget(v.Caption(QStringLiteral("At"), &d.cboMinute));
+    at->addWidget(v.Combo(d.cboMinute));
+    at->addWidget(v.Caption(QStringLiteral("minutes past"), &d.cboMinute));
+    at->addWidget(v.Combo(d.cboHour));
+    at->addWidget(v.Caption(QStringLiteral("o'clock"), &d.cboHour));
+    at->addStretch();
+    g->addLayout(at, row++, 0, 1, 4);
+    g->addWidget(v.Caption(QStringLiteral("goto:"), &d.cboLabel), row, 0);
+    g->addWidget(v.Combo(d.cboLabel), row++, 1);
+    g->addWidget(Separator(&v), row++, 0, 1, 4);
+
+    g->addWidget(v.Check(d.chkGetCallerID, QStringLiteral("Get caller  identification number"),
+                         [&d](bool on) { d.SetGetCallerID(on); }), row++, 0, 1, 4);
+    g->addWidget(v.Caption(QStringLiteral("Caller ID signalling:"), &d.cboCallerIDTone), row, 0);
+    g->addWidget(v.Combo(d.cboCallerIDTone, [&d](int i) { d.SelectCallerIDTone(i); }), row, 1);
+    g->addWidget(v.Check(d.chkSystemTime, QStringLiteral("Update system time")), row++, 2, 1, 2);
+    g->addWidget(v.Caption(QStringLiteral("Caller ID number:"), &d.cboCallerIDNo), row, 0);
+    g->addWidget(v.Combo(d.cboCallerIDNo), row++, 1);
+    g->addWidget(Separator(&v), row++, 0, 1, 4);
+
+    g->addWidget(v.Check(d.chkGetCalledID, QStringLiteral("Get called identification number"),
+                         [&d](bool on) { d.SetGetCalledID(on); }), row++, 0, 1, 4);
+    g->addWidget(v.Caption(QStringLiteral("Called ID signalling:"), &d.cboCalledIDTone), row, 0);
+    g->addWidget(v.Combo(d.cboCalledIDTone), row++, 1);
+    g->addWidget(v.Caption(QStringLiteral("Called ID number:"), &d.cboCalledIDNo), row, 0);
+    g->addWidget(v.Combo(d.cboCalledIDNo), row++, 1);
+    g->addWidget(Separator(&v), row++, 0, 1, 4);
+    g->setColumnStretch(3, 1);
+}
+
+} // namespace
+
+void AddTelephonyDialogs(DialogTable& table)
+{
+    table[4] = MakeEntry(&LayOutDelay);
+    table[15] = MakeEntry(&LayOutRSwitch);
+    table[19] = MakeEntry(&LayOutWaitForCall);
+    table[41] = MakeEntry(&LayOutGetChNo);
+}
+
+} // namespace tolmar

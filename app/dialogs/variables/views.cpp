@@ -1,0 +1,94 @@
+// The views of the variable and flow dialogs.
+#include "app/dialogs/commanddialogs.h"
+#include "app/dialogs/variables/assign.h"
+#include "app/dialogs/variables/condition.h"
+#include "app/dialogs/variables/jumps.h"
+#include "app/dialogs/variables/remark.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace tolmar {
+namespace {
+
+QLabel* Bold(QLabel* label)
+{
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    return label;
+}
+
+void LayOutAssign(CommandDialogView& v, frmAssign& d)
+{
+    QGridLayout* g = v.Body();
+    g->addWidget(v.Caption(QStringLiteral("Variable to assign a value or variable:")), 0, 0, 1, 3);
+    g->addWidget(v.Combo(d.cboTarget, [&d](int i) { d.SelectTarget(i); }), 1, 0);
+    g->addWidget(Bold(v.Caption(QStringLiteral("="))), 1, 1);
+    g->addWidget(v.Combo(d.cboSource), 1, 2);
+    g->addWidget(v.Caption(QStringLiteral("On conversion error goto:")), 2, 0);
+    g->addWidget(v.Combo(d.cboLabel), 2, 2);
+}
+
+void LayOutCondition(CommandDialogView& v, frmCondition& d)
+{
+    QGridLayout* g = v.Body();
+    g->addWidget(v.Caption(QStringLiteral("Condition:")), 0, 0, 1, 6);
+    g->addWidget(Bold(v.Caption(QStringLiteral("IF"))), 1, 0);
+    g->addWidget(v.Combo(d.cboOperand1, [&d](int i) { d.SelectOperand1(i); }), 1, 1);
+    g->addWidget(v.Combo(d.cboOperator), 1, 2);
+    g->addWidget(v.Combo(d.cboOperand2), 1, 3);
+    g->addWidget(Bold(v.Caption(QStringLiteral("THEN GOTO"))), 1, 4);
+    g->addWidget(v.Combo(d.cboThen), 1, 5);
+    g->addWidget(Bold(v.Caption(QStringLiteral("ELSE GOTO"))), 2, 4);
+    g->addWidget(v.Combo(d.cboElse), 2, 5);
+}
+
+void LabelRow(CommandDialogView& v, int row, const QString& caption, ComboBox& combo)
+{
+    QComboBox* box = v.Combo(combo);
+    box->setMinimumContentsLength(15);
+    v.Body()->addWidget(v.Caption(caption), row, 0);
+    v.Body()->addWidget(box, row, 1);
+}
+
+void LayOutGoto(CommandDialogView& v, frmGoto& d)
+{
+    LabelRow(v, 0, QStringLiteral("Goto Label:"), d.cboLabel);
+}
+
+void LayOutGosub(CommandDialogView& v, frmGosub& d)
+{
+    LabelRow(v, 0, QStringLiteral("Gosub Label:"), d.cboLabel);
+    LabelRow(v, 1, QStringLiteral("On error goto:"), d.cboError);
+}
+
+void LayOutReturn(CommandDialogView& v, frmReturn& d)
+{
+    LabelRow(v, 0, QStringLiteral("On error goto:"), d.cboError);
+}
+
+void LayOutRemark(CommandDialogView& v, frmRemark& d)
+{
+    QLineEdit* box = v.Text(d.txtRemark);
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(52, QChar('n'))));
+    v.OnEnter(d.txtRemark, [&d] { d.txtRemark_KeyPress(kEnter); });
+    v.Body()->addWidget(v.Caption(QStringLiteral("Remark:")), 0, 0);
+    v.Body()->addWidget(box, 0, 1);
+}
+
+} // namespace
+
+void AddVariableDialogs(DialogTable& table)
+{
+    table[0] = MakeEntry(&LayOutAssign);
+    table[3] = MakeEntry(&LayOutCondition);
+    table[9] = MakeEntry(&LayOutGosub);
+    table[10] = MakeEntry(&LayOutGoto);
+    table[13] = MakeEntry(&LayOutRemark);
+    table[14] = MakeEntry(&LayOutReturn);
+}
+
+} // namespace tolmar

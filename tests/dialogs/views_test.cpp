@@ -1,0 +1,125 @@
+// The dialogs on the screen (offscreen): each opens through the dispatcher's dialog
+// table, mirrors its model, and hands the line back when the user types and clicks OK.
+#include "app/dialogs/commanddialogs.h"
+#include "app/dialogs/dialogview.h"
+#include "tests/dialogs/dialog_fixture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace tolmar {
+namespace {
+
+using test::DialogTest;
+
+// Sends the keys of `text` to a widget as the keyboard would.
+void Type(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, c == '\r' ? Qt::Key_Return : 0, Qt::NoModifier, c == '\r' ? QString("\r") : QString(c));
+        QApplication::sendEvent(w, &press);
+    }
+}
+
+// Runs `user` on the dialog as soon as it is shown modally.
+void WhenShown(std::function<void(CommandDialogView&)> user)
+{
+    QTimer::singleShot(0, [user] {
+        auto* view = qobject_cast<CommandDialogView*>(QApplication::activeModalWidget());
+        ASSERT_NE(view, nullptr);
+        user(*view);
+        if (view->isVisible())
+            view->reject();
+    });
+}
+
+using Views = DialogTest;
+
+TEST_F(Views, EveryDialogOfTheTableOpensAndCancels)
+{
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    for (const auto& entry : Dialogs()) {
+        PrepareNewLine(entry.first);
+        state->ParmOK = true;
+        WhenShown([&](CommandDialogView& v) {
+            EXPECT_TRUE(v.isVisible());
+            EXPECT_EQ(v.okButton()->text(), "&Ok");
+            EXPECT_EQ(v.cancelButton()->text(), "&Cancel");
+            Type(v.cancelButton(), "\r");
+        });
+        dialogs.ShowDialog(entry.first);
+        EXPECT_FALSE(state->ParmOK) << entry.first;
+    }
+}
+
+TEST_F(Views, TypingGoesThroughTheFiltersAndEnterOnOkAccepts)
+{
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    PrepareNewLine(10);
+    WhenShown([&](CommandDialogView& v) {
+        Type(v.labelBox(), "JUMP\"\r"); // the quote is refused, Enter does nothing
+        EXPECT_EQ(v.labelBox()->text(), "JUMP");
+        EXPECT_TRUE(v.isVisible());
+        auto* combo = v.findChildren<QComboBox*>().at(0);
+        Type(combo->lineEdit(), "LOOP");
+        v.okButton()->setFocus();
+        Type(v.okButton(), "\r");
+        EXPECT_FALSE(v.isVisible());
+    });
+    dialogs.ShowDialog(10);
+    EXPECT_TRUE(state->ParmOK);
+    EXPECT_EQ(state->CurParmText, ListText(10, "JUMP", "LOOP"));
+    EXPECT_EQ(messages.beeps, 1);
+}
+
+TEST_F(Views, ARefusedOkKeepsTheDialogOpenWithTheFocusOnTheBox)
+{
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    PrepareNewLine(10);
+    WhenShown([&](CommandDialogView& v) {
+        v.okButton()->click();
+        EXPECT_TRUE(v.isVisible());
+        auto* combo = v.findChildren<QComboBox*>().at(0);
+        EXPECT_TRUE(v.focusWidget() == combo || v.focusWidget() == combo->lineEdit());
+    });
+    dialogs.ShowDialog(10);
+    EXPECT_FALSE(state->ParmOK);
+    EXPECT_EQ(messages.beeps, 1);
+}
+
+TEST_F(Views, ChoosingInAComboRunsTheModelsHandler)
+{
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    PrepareNewLine(0); // Assign
+    WhenShown([&](CommandDialogView& v) {
+        const auto combos = v.findChildren<QComboBox*>();
+        QComboBox* target = combos.at(0);
+        QComboBox* source = combos.at(1);
+        const int name = target->findText("NAME", Qt::MatchStartsWith);
+        ASSERT_GE(name, 0);
+        target->setCurrentIndex(name);
+        emit target->activated(name);
+        source->lineEdit()->selectAll();
+        Type(source->lineEdit(), "hello");
+        EXPECT_EQ(source->currentText(), "hello");
+        v.okButton()->click();
+    });
+    dialogs.ShowDialog(0);
+    EXPECT_TRUE(state->ParmOK);
+    EXPECT_EQ(state->CurParmText, ListText(0, "", "NAME = hello"));
+}
+
+TEST_F(Views, TextOutsideLatin1NeverReachesARecord)
+{
+    EXPECT_EQ(FromBox(QString::fromUtf8("Ab\xC3\xA6")), "Ab\xE6");
+    EXPECT_EQ(FromBox(QString::fromUtf8("x\xE2\x82\xAC")), "x\x7F"); // the euro sign
+}
+
+} // namespace
+} // namespace tolmar
