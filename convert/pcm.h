@@ -29,14 +29,19 @@ void PackBytes(PcmControlBlock& b, const std::uint16_t* in, std::uint32_t inCoun
     const std::int16_t* samples = Samples(in);
     std::uint32_t used = 0;
     std::uint32_t written = 0;
+    // Kept in locals: the output words could otherwise alias the block's fields.
+    std::uint16_t word = b.Word;
+    int count = b.Count;
     while (written < capacity && used < inCount) {
-        b.Word = static_cast<std::uint16_t>((b.Word << 8) | encode(samples[used]));
-        if (++b.Count == 2) {
-            out[written++] = SwapBytes16(b.Word);
-            b.Count = 0;
+        word = static_cast<std::uint16_t>((word << 8) | encode(samples[used]));
+        if (++count == 2) {
+            out[written++] = SwapBytes16(word);
+            count = 0;
         }
         ++used;
     }
+    b.Word = word;
+    b.Count = static_cast<std::int16_t>(count);
     *inUsed = used;
     *outCount = written;
 }
@@ -49,16 +54,19 @@ void UnpackBytes(PcmControlBlock& b, const std::uint16_t* in, std::uint32_t inCo
     std::int16_t* samples = Samples(out);
     std::uint32_t used = 0;
     std::uint32_t written = 0;
-    b.Count = 0;
+    std::uint16_t word = b.Word;
+    int count = 0;
     while (used < inCount && written < capacity) {
-        if (b.Count == 0) {
-            b.Word = SwapBytes16(in[used]);
-            b.Count = 2;
+        if (count == 0) {
+            word = SwapBytes16(in[used]);
+            count = 2;
         }
-        samples[written++] = decode(static_cast<std::uint8_t>(TakeTopBits(b.Word, 8)));
-        if (--b.Count == 0)
+        samples[written++] = decode(static_cast<std::uint8_t>(TakeTopBits(word, 8)));
+        if (--count == 0)
             ++used;
     }
+    b.Word = word;
+    b.Count = static_cast<std::int16_t>(count);
     *inUsed = used;
     *outCount = written;
 }
