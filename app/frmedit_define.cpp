@@ -1,4 +1,5 @@
 // The Define menu: variables, the five kinds of path variables and the database tables.
+#include "app/define/definedialogs.h"
 #include "app/frmedit.h"
 
 namespace tolmar {
@@ -8,7 +9,9 @@ void frmEdit::mnuDefineItem_Click(int Index)
     if (Index < 0 || Index > 6)
         return;
     state().DefineIndex = Index;
-    NotAvailable("Define");
+    ShowDefineDialog(Index, application(), view(), this);
+    // The dialog's presses mark the application changed and not compiled.
+    UpdateMenus();
 }
 
 } // namespace tolmar

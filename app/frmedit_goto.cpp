@@ -1,12 +1,12 @@
 // The Goto menu and its Next searches.
 #include "app/frmedit.h"
+#include "app/goto/gotoviews.h"
 
 namespace tolmar {
 
 void frmEdit::mnuGotoItem_Click(int Index)
 {
-    (void)Index;
-    NotAvailable("Goto");
+    GotoMenuCommand(Index, state(), lstEdit(), view(), this);
 }
 
 } // namespace tolmar

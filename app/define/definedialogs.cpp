@@ -1,28 +1,15 @@
 #include "definedialogs.h"
 
-#include "app/modalmessages.h"
+#include "app/lineedit/centerform.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 namespace tolmar {
-
-bool NameKeyFilter::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        // A character outside Latin-1 has no single-byte form at all.
-        if (text.size() == 1 && text[0].isPrint()
-            && (text[0].unicode() > 0xFF || !IsAdmittedName(FromQt(text)))) {
-            QApplication::beep();
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
-}
 
 DefineVariablesView::DefineVariablesView(DefineVariablesModel& model, QWidget* parent)
     : DefineListView(model, DefineVariablesModel::kCaption, QStringLiteral("Variable to add:"), parent)
@@ -139,18 +126,29 @@ void DefineTablesView::RefreshOwn()
     }
 }
 
-void ShowDefineDialog(int defineIndex, Application& app, QWidget* parent)
+namespace {
+
+template <class View, class Model>
+void Run(Model& model, QWidget* parent)
 {
-    ModalMessageSink sink;
+    View view(model, parent);
+    CenterForm(&view);
+    view.exec();
+}
+
+} // namespace
+
+void ShowDefineDialog(int defineIndex, Application& app, MessageSink& sink, QWidget* parent)
+{
     if (defineIndex == 0) {
         DefineVariablesModel model(app, sink);
-        DefineVariablesView(model, parent).exec();
+        Run<DefineVariablesView>(model, parent);
     } else if (defineIndex == 6) {
         DefineTablesModel model(app, sink);
-        DefineTablesView(model, parent).exec();
+        Run<DefineTablesView>(model, parent);
     } else {
         DefinePathsModel model(app, sink, defineIndex, QCoreApplication::applicationDirPath());
-        DefinePathsView(model, parent).exec();
+        Run<DefinePathsView>(model, parent);
     }
 }
 

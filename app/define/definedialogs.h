@@ -44,7 +44,7 @@ protected:
 };
 
 // Opens the dialog of Define menu item `defineIndex` (0 variables, 1 to 5 the path types,
-// 6 database tables) modally over `parent`.
-void ShowDefineDialog(int defineIndex, Application& app, QWidget* parent);
+// 6 database tables) modally over `parent`; its messages go to `sink`.
+void ShowDefineDialog(int defineIndex, Application& app, MessageSink& sink, QWidget* parent);
 
 } // namespace tolmar

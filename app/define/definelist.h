@@ -25,9 +25,6 @@ struct DefineListTexts {
     std::string clearQuestion;
 };
 
-// The help topic of the Define dialogs (the Define menu's).
-constexpr int kDefineHelpContext = 40;
-
 // Blanks removed at both ends: a typed name is compared and stored this way.
 std::string TrimBlanks(const std::string& text);
 

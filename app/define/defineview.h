@@ -2,13 +2,14 @@
 // The widgets the three Define dialogs share: the name box, the sorted list, and the
 // buttons Add (the default button), Modify, Delete, Clear, OK and Cancel. The view only
 // passes the user's actions to its model and shows the model's state again afterwards.
+#include "app/helpviewer.h"
+#include "app/define/keyfilterbox.h"
 #include "app/qtui.h"
 #include "definelist.h"
 
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,16 +19,6 @@
 
 namespace tolmar {
 
-// Lets through the keys a name may be typed with; others beep and are dropped. Pasted
-// text is checked by the model's Add.
-class NameKeyFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-};
-
 template <class Model>
 class DefineListView : public QDialog {
 public:
@@ -35,10 +26,10 @@ public:
         : QDialog(parent), model_(model)
     {
         setWindowTitle(ToQt(caption));
+        SetHelpContext(this, hcDefine);
         lblVariable = new QLabel(nameLabel);
         txtName = new QLineEdit;
-        txtName->setMaxLength(model.Texts().nameWidth);
-        txtName->installEventFilter(new NameKeyFilter(txtName));
+        FilterKeys(txtName, KeyFilter::Input(kNameValue, static_cast<std::size_t>(model.Texts().nameWidth)));
         lblVariable->setBuddy(txtName);
         lstVariable = new QListWidget;
         cmdAdd = new QPushButton(QStringLiteral("&Add"));

@@ -21,9 +21,6 @@ public:
     virtual void SelectOnlyLine(int line) = 0;
 };
 
-// The help topic of the Goto dialogs (the Goto menu's).
-constexpr int kGotoHelpContext = 50;
-
 // Whether the key of a kind was set by its Goto dialog.
 bool GotoKeySet(const EditorState& state, GotoKind kind);
 

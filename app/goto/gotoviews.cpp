@@ -1,6 +1,9 @@
 #include "gotoviews.h"
 
-#include "app/modalmessages.h"
+#include "app/helpviewer.h"
+#include "app/define/keyfilterbox.h"
+#include "app/lineedit/centerform.h"
+#include "app/qtui.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -43,39 +46,15 @@ QHBoxLayout* OkCancel(QPushButton*& ok, QPushButton*& cancel)
     return row;
 }
 
-// Digits and a minus sign in front, at most 9 digits: a line number as the list shows it.
-class LineNoKeyFilter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
-        auto* box = static_cast<QLineEdit*>(watched);
-        const QString key = static_cast<QKeyEvent*>(event)->text();
-        if (key.size() != 1 || !key[0].isPrint())
-            return false;
-        const bool replacesAll = box->selectedText().size() == box->text().size();
-        const bool fits = box->text().size() < 9 || replacesAll;
-        const bool ok = key[0].isDigit() ? fits && key[0].unicode() < 0x80
-                                         : key == "-" && (box->text().isEmpty() || box->hasSelectedText());
-        if (ok)
-            return false;
-        QApplication::beep();
-        return true;
-    }
-};
-
 } // namespace
 
 GotoLineNoView::GotoLineNoView(GotoLineNoModel& model, QWidget* parent) : QDialog(parent), model_(model)
 {
     setWindowTitle(QString::fromLatin1(GotoLineNoModel::kCaption));
+    SetHelpContext(this, hcGoto);
     auto* lblLineNo = new QLabel(QStringLiteral("Line Number:"));
     txtLineNo = new QLineEdit;
-    txtLineNo->installEventFilter(new LineNoKeyFilter(txtLineNo));
+    FilterKeys(txtLineNo, KeyFilter::Input(kLongValue));
     lblLineNo->setBuddy(txtLineNo);
     auto* layout = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
@@ -103,6 +82,7 @@ GotoListView::GotoListView(GotoListModel& model, const char* caption, QWidget* p
     : QDialog(parent), model_(model)
 {
     setWindowTitle(QString::fromLatin1(caption));
+    SetHelpContext(this, hcGoto);
     list = new QListWidget;
     auto* column = new QVBoxLayout;
     controls_ = column;
@@ -177,10 +157,18 @@ GotoPathView::GotoPathView(GotoPathModel& model, QWidget* parent)
 
 namespace {
 
+void Run(QDialog& view)
+{
+    CenterForm(&view);
+    view.exec();
+}
+
 void ShowList(GotoListModel& model, const char* caption, QWidget* parent)
 {
-    if (!model.Closed())
-        GotoListView(model, caption, parent).exec();
+    if (model.Closed())
+        return;
+    GotoListView view(model, caption, parent);
+    Run(view);
 }
 
 void ShowDialog(int index, EditorState& state, LineSelection& lines, MessageSink& sink, QWidget* parent)
@@ -188,7 +176,8 @@ void ShowDialog(int index, EditorState& state, LineSelection& lines, MessageSink
     switch (index) {
     case 0: {
         GotoLineNoModel model(state, lines, sink);
-        GotoLineNoView(model, parent).exec();
+        GotoLineNoView view(model, parent);
+        Run(view);
         break;
     }
     case 1: {
@@ -206,13 +195,15 @@ void ShowDialog(int index, EditorState& state, LineSelection& lines, MessageSink
         view.list->setFlow(QListView::TopToBottom);
         view.list->setWrapping(true);
         view.list->setResizeMode(QListView::Adjust);
-        view.exec();
+        Run(view);
         break;
     }
     case 4: {
         GotoVariableModel model(state, lines, sink);
-        if (!model.Closed())
-            GotoVariableView(model, parent).exec();
+        if (model.Closed())
+            break;
+        GotoVariableView view(model, parent);
+        Run(view);
         break;
     }
     case 6: {
@@ -223,8 +214,10 @@ void ShowDialog(int index, EditorState& state, LineSelection& lines, MessageSink
     }
     case 8: {
         GotoPathModel model(state, lines, sink);
-        if (!model.Closed())
-            GotoPathView(model, parent).exec();
+        if (model.Closed())
+            break;
+        GotoPathView view(model, parent);
+        Run(view);
         break;
     }
     default: break;
@@ -233,10 +226,9 @@ void ShowDialog(int index, EditorState& state, LineSelection& lines, MessageSink
 
 } // namespace
 
-void GotoMenuCommand(int index, EditorState& state, QListWidget* lines, QWidget* parent)
+void GotoMenuCommand(int index, EditorState& state, QListWidget* lines, MessageSink& sink, QWidget* parent)
 {
     ListWidgetSelection selection(lines);
-    ModalMessageSink sink;
     // The odd items repeat the search of the dialog before them.
     static constexpr GotoKind kNextKinds[] = {GotoKind::Function, GotoKind::Variable, GotoKind::Label, GotoKind::Path};
     if (index == 3 || index == 5 || index == 7 || index == 9) {

@@ -71,7 +71,7 @@ public:
 };
 
 // Goto menu item `index` (0 to 9): a Goto dialog, or a Next search that opens its dialog
-// while its key is not set.
-void GotoMenuCommand(int index, EditorState& state, QListWidget* lines, QWidget* parent);
+// while its key is not set. Messages go to `sink`.
+void GotoMenuCommand(int index, EditorState& state, QListWidget* lines, MessageSink& sink, QWidget* parent);
 
 } // namespace tolmar

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -53,7 +53,7 @@ TEST_F(GotoMenuTest, NextMovesTheSelectionOfTheLineList)
     state->GotoVarKey = DeclaredVariable(state->app, "Amount");
     list.item(LineOf(2))->setSelected(true);
     list.item(LineOf(30))->setSelected(true);
-    GotoMenuCommand(5, *state, &list, nullptr);
+    GotoMenuCommand(5, *state, &list, messages, nullptr);
     EXPECT_EQ(SelectedRows(), std::vector<int>{LineOf(17)});
     EXPECT_EQ(list.currentRow(), LineOf(17));
 }
@@ -61,7 +61,7 @@ TEST_F(GotoMenuTest, NextMovesTheSelectionOfTheLineList)
 TEST_F(GotoMenuTest, NextWithoutAKeyOpensTheDialogAndDoesNothingMore)
 {
     list.item(4)->setSelected(true);
-    const QString title = WithDialog([&] { GotoMenuCommand(3, *state, &list, nullptr); },
+    const QString title = WithDialog([&] { GotoMenuCommand(3, *state, &list, messages, nullptr); },
                                      [](QDialog* d) { d->reject(); });
     EXPECT_EQ(title, "Goto Function");
     EXPECT_EQ(state->GotoFuncNo, -1);
@@ -70,7 +70,7 @@ TEST_F(GotoMenuTest, NextWithoutAKeyOpensTheDialogAndDoesNothingMore)
 
 TEST_F(GotoMenuTest, GotoLineNumberSelectsTheTypedLine)
 {
-    const QString title = WithDialog([&] { GotoMenuCommand(0, *state, &list, nullptr); }, [](QDialog* d) {
+    const QString title = WithDialog([&] { GotoMenuCommand(0, *state, &list, messages, nullptr); }, [](QDialog* d) {
         auto* box = d->findChild<QLineEdit*>();
         box->setText("0012");
         emit box->returnPressed();
@@ -81,7 +81,7 @@ TEST_F(GotoMenuTest, GotoLineNumberSelectsTheTypedLine)
 
 TEST_F(GotoMenuTest, AVariableChosenInTheDialogIsFound)
 {
-    WithDialog([&] { GotoMenuCommand(4, *state, &list, nullptr); }, [](QDialog* d) {
+    WithDialog([&] { GotoMenuCommand(4, *state, &list, messages, nullptr); }, [](QDialog* d) {
         auto* view = static_cast<GotoVariableView*>(d);
         view->list->setCurrentItem(view->list->findItems("Keys", Qt::MatchExactly).at(0));
         EXPECT_TRUE(view->optDataType[2]->isChecked()); // Keys is a String
