@@ -30,7 +30,7 @@ namespace {
 // Long listings have many pages; the range may name any of them.
 constexpr int kHighestPage = 9999;
 // Columns a printed line must get across the page: the page header and the usual
-// parameter lines (a remark is 86 columns with the margin).
+// parameter lines (a remark is 82 columns with the margin).
 constexpr int kPageColumns = 100;
 constexpr int kPrintedLinesPerPage = static_cast<int>(kPageHeaderLines + kBodyLinesPerPage);
 
@@ -49,6 +49,8 @@ std::optional<PrintChoice> QtListingPrinter::ChoosePages()
     QPrintDialog dialog(&printer_, parent_);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    // Printing to a file gives a PDF file of the listing.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setMinMax(1, kHighestPage);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
