@@ -98,7 +98,10 @@ TEST_F(PrintCommand, AnApplicationNeverSavedIsNotListed)
 TEST_F(PrintCommand, WritesTheListingFileAndPrintsItInPages)
 {
     const fs::path application = dir_ / "APP.tlq";
+    app_->Changed = true;
     Print(application);
+    EXPECT_TRUE(app_->Changed);
+    EXPECT_FALSE(app_->Compiled);
 
     const std::vector<std::string> listing = MakeListing(*app_, application.string(), kTestDate);
     EXPECT_EQ(ReadBytes(dir_ / "APP.TXT"), ListingFileText(listing));
