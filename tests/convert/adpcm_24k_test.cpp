@@ -107,31 +107,30 @@ TEST_P(Adpcm24, ExpandingIsThe32KDecoderFollowedByTheConverterTo8kHz)
     EXPECT_EQ(RunStage(codec.Expand, expand.get(), words, 24 * 50, 5.4), expected);
 }
 
-TEST_P(Adpcm24, AnExpanderShortOfCapacityLeavesTheWordsItCannotDeliverWhole)
+TEST_P(Adpcm24, AnExpanderShortOfCapacityTakesOnlyTheWordsItCanDeliverWhole)
 {
     const Codec24& codec = *GetParam();
     const BlockPtr compress = codec.Create(0);
     const Words words = RunStage(codec.Compress, compress.get(), AsWords(VariedSignal(2400)), 2400, 0.375);
     const BlockPtr once = codec.Create(1);
-    const Words expected = RunStage(codec.Expand, once.get(), words, words.size(), 5.4);
+    const std::size_t total = RunStage(codec.Expand, once.get(), words, words.size(), 5.4).size();
 
     const BlockPtr expand = codec.Create(1);
-    Words delivered;
+    std::size_t delivered = 0;
     std::size_t next = 0;
     for (std::uint32_t capacity = 10; next < words.size(); capacity = capacity % 37 + 10) {
-        // A call takes at most as many words as its capacity lets through whole, so every
-        // call has room for the words of the OKI decoder's pieces of 24 too.
         Words out(capacity + 1, 0xeeee);
         std::uint32_t used = 0, written = 0;
-        codec.Expand(expand.get(), words.data() + next, static_cast<std::uint32_t>(std::min<std::size_t>(words.size() - next, 24)),
-                     &used, out.data(), capacity, &written);
+        codec.Expand(expand.get(), words.data() + next, static_cast<std::uint32_t>(words.size() - next), &used,
+                     out.data(), capacity, &written);
         ASSERT_LE(written, capacity);
         ASSERT_EQ(out[capacity], 0xeeee);
         ASSERT_GT(used, 0u);
         next += used;
-        delivered.insert(delivered.end(), out.begin(), out.begin() + written);
+        delivered += written;
     }
-    EXPECT_EQ(delivered.size(), expected.size());
+    // Every sample of every word taken came out: none was left in the converter.
+    EXPECT_EQ(delivered, total);
 }
 
 TEST_P(Adpcm24, ACompressorShortOfCapacityWritesNoFurther)
