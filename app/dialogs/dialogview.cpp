@@ -116,6 +116,8 @@ QComboBox* CommandDialogView::Combo(ComboBox& combo, std::function<void(int)> ch
     auto* widget = new QComboBox(this);
     widget->setEditable(combo.editable);
     widget->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    if (combo.filter.use == KeyFilter::Use::Label)
+        widget->setMinimumContentsLength(static_cast<int>(kLabelLength));
     auto b = std::make_unique<Binding>();
     b->widget = widget;
     b->control = &combo;

@@ -48,10 +48,8 @@ void LayOutCondition(CommandDialogView& v, frmCondition& d)
 
 void LabelRow(CommandDialogView& v, int row, const QString& caption, ComboBox& combo)
 {
-    QComboBox* box = v.Combo(combo);
-    box->setMinimumContentsLength(15);
     v.Body()->addWidget(v.Caption(caption), row, 0);
-    v.Body()->addWidget(box, row, 1);
+    v.Body()->addWidget(v.Combo(combo), row, 1);
 }
 
 void LayOutGoto(CommandDialogView& v, frmGoto& d)

@@ -1,0 +1,62 @@
+// Saves pictures of the function chooser and of command dialogs, as the user sees them,
+// into the folder given as the argument (tools/screenshot-dialogs.sh runs it on a
+// virtual screen). Not a test: it shows layouts to a person.
+#include "app/dialogs/commanddialogs.h"
+#include "app/funcchooser.h"
+#include "app/qtui.h"
+#include "tests/lineedit/lineedit_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QPixmap>
+
+#include <cstdio>
+
+using namespace tolmar;
+
+namespace {
+
+bool Save(QWidget& w, const QDir& dir, const QString& name)
+{
+    w.show();
+    w.raise();
+    for (int i = 0; i < 20; ++i)
+        QApplication::processEvents();
+    const QString file = dir.filePath(name);
+    const bool ok = w.grab().save(file);
+    std::printf("%s %s\n", ok ? "wrote" : "could not write", qPrintable(file));
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication qt(argc, argv);
+    const QDir dir(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
+    QDir().mkpath(dir.path());
+
+    test::EditFixture f;
+    f.Declare(0, dtLong, "COUNT");
+    f.Declare(1, dtString, "CALLER");
+    f.Declare(2, dtDouble, "PRICE");
+    f.AddLine(19, "START");
+    f.AddLine(13, "NIGHT");
+    f.state->HiddenFuncsFlag = false;
+
+    bool ok = true;
+    frmFunc chooser(*f.state, nullptr);
+    chooser.LoadAndShow();
+    ok = Save(chooser, dir, "function-chooser.png") && ok;
+
+    for (int funcNo : {19, 0, 3}) {
+        f.PrepareNewLine(funcNo);
+        LineEditContext context{*f.state, f.messages, 0};
+        DialogInstance d = MakeDialog(funcNo, context, nullptr);
+        d.view->LoadAndShow();
+        QString name = QString::fromLatin1(d.model->Form().caption).toLower().replace(' ', '-');
+        ok = Save(*d.view, dir, name + ".png") && ok;
+    }
+    return ok ? 0 : 1;
+}
