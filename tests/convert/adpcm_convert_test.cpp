@@ -148,6 +148,23 @@ std::string PairName(const testing::TestParamInfo<std::tuple<std::int16_t, std::
 INSTANTIATE_TEST_SUITE_P(Formats, AdpcmFormatPairs,
                          testing::Combine(testing::ValuesIn(kFormats), testing::ValuesIn(kFormats)), PairName);
 
+class AdpcmAnyBytes : public AdpcmFiles, public testing::WithParamInterface<std::int16_t> {};
+
+TEST_P(AdpcmAnyBytes, DecodeWholeAndAnOddLastByteIsDropped)
+{
+    const std::int16_t format = GetParam();
+    Noise noise;
+    Bytes garbage(10001);
+    for (std::uint8_t& b : garbage)
+        b = static_cast<std::uint8_t>(noise.Next() * 128 + 128);
+    WriteFile(Path("garbage"), garbage);
+    ASSERT_EQ(Convert(Path("garbage"), format, Path("out.lin"), FormatLinear16), ResultOk);
+    EXPECT_EQ(std::filesystem::file_size(Path("out.lin")), 2 * SamplesIn(format, 10000));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, AdpcmAnyBytes,
+                         testing::Values(FormatRhetorex32, FormatRhetorex24, FormatOki32, FormatOki24));
+
 // Signal to noise ratio in decibels of `decoded` against `original`, at the delay of up
 // to 40 samples that suits it best (the rate converters' filters delay the signal).
 double SignalToNoise(const Samples16& original, const Samples16& decoded)
