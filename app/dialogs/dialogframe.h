@@ -120,6 +120,17 @@ struct PathPair {
     const Control* Read(Long& pathType, FixedText<28>& name) const;
 };
 
+// Sets a check box as the user's click would: its handler runs when the state changes
+// (and not when the box already has that state).
+template <class Click>
+void SetChecked(CheckBox& box, bool checked, Click&& click)
+{
+    if (box.checked == checked)
+        return;
+    box.checked = checked;
+    click();
+}
+
 // The frame's part of a list text: Tab, label, Tab, function name column, Tab.
 std::string ListTextHead(const FixedText<16>& label, const std::string& funcColumn);
 

@@ -181,6 +181,15 @@ void CommandDialogView::OnEnter(TextBox& box, std::function<void()> handler)
             b->onEnter = std::move(handler);
 }
 
+void CommandDialogView::Row(int row, const QString& caption, QWidget* control, const QString& unit)
+{
+    body_->addWidget(Caption(caption), row, 0);
+    body_->addWidget(control, row, 1);
+    if (!unit.isEmpty())
+        body_->addWidget(Caption(unit), row, 2);
+    body_->setColumnStretch(3, 1);
+}
+
 QWidget* CommandDialogView::WidgetOf(const Control* control) const
 {
     for (const auto& b : bindings_)

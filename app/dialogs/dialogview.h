@@ -10,6 +10,7 @@
 //   Check(box, caption, clicked)  a check box
 //   Caption(text, control)        a label, enabled and disabled with its control
 //   OnEnter(box, handler)         Enter in that box runs the handler (Remark's Enter)
+//   Row(caption, control, unit)   a body row: caption, control, unit text
 //
 // Enter never reaches the dialog's default-button handling: it is swallowed in boxes and
 // clicks only the focused OK or Cancel. F1 opens the form's help context.
@@ -45,6 +46,7 @@ public:
     QCheckBox* Check(CheckBox& box, const QString& caption, std::function<void(bool)> clicked = {});
     QLabel* Caption(const QString& text, const Control* follows = nullptr);
     void OnEnter(TextBox& box, std::function<void()> handler);
+    void Row(int row, const QString& caption, QWidget* control, const QString& unit = {});
 
     // The dialog's own rows, between the label row and the buttons.
     QGridLayout* Body() const { return body_; }

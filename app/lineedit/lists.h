@@ -10,7 +10,7 @@
 //   goto label         GetListBoxLabel (the labels the lines bear); ReadLabel on OK.
 //   path type/variable GetListBoxPath + GetPathTypeNo, GetListBoxPathVar +
 //                      GetListBoxPathVarNo; the PathPair of dialogframe.h keeps them in step.
-//   table              GetListBoxDBTable; number ranges GetListBoxNumber.
+//   table              GetListBoxDBTable, ReadDBTable; number ranges GetListBoxNumber.
 //   operators          GetArithmeticOpr, GetRelationalOpr (position = code, except "&").
 //   files              SetFileListPath (the files of a path variable's folder).
 //   list text          AppendLabelParm (a label tag such as " E=" and the label).
@@ -47,6 +47,8 @@ Long GetPathTypeNo(const ComboBox& combo);
 void GetListBoxPathVar(const Application& app, ComboBox& combo, Long pathType, const FixedText<28>& name);
 int GetListBoxPathVarNo(const Application& app, const ComboBox& combo, Long pathType);
 void GetListBoxDBTable(const Application& app, ComboBox& combo, const FixedText<16>& tableName);
+// The chosen table's name; false while the list has nothing selected (no table declared).
+bool ReadDBTable(const ComboBox& combo, FixedText<16>& tableName);
 void GetListBoxNumber(ComboBox& combo, Long first, Long steps, Long step, Long value);
 
 // A file list box: the files of one folder that match its pattern ("*.*", "*.wav;*.vox").

@@ -127,6 +127,11 @@ void GetListBoxDBTable(const Application& app, ComboBox& combo, const FixedText<
         combo.Select(0);
 }
 
+bool ReadDBTable(const ComboBox& combo, FixedText<16>& tableName)
+{
+    return combo.listIndex >= 0 && WriteField(tableName, combo.text);
+}
+
 void GetListBoxNumber(ComboBox& combo, Long first, Long steps, Long step, Long value)
 {
     combo.Clear();

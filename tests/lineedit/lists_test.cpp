@@ -275,6 +275,14 @@ TEST(OtherLists, TablesAndNumbers)
     EXPECT_EQ(tables.text, "ORDERS");
     GetListBoxDBTable(f.app, tables, FixedText<16>::of("DROPPED"));
     EXPECT_EQ(tables.text, "CUSTOMERS");
+    FixedText<16> name;
+    ASSERT_TRUE(ReadDBTable(tables, name));
+    EXPECT_EQ(name, FixedText<16>::of("CUSTOMERS"));
+    f.app.PrgHdr_DBTable.fill(DBTable{});
+    GetListBoxDBTable(f.app, tables, name);
+    EXPECT_EQ(tables.listIndex, -1); // nothing to select, and nothing to store
+    EXPECT_FALSE(ReadDBTable(tables, name));
+    EXPECT_EQ(name, FixedText<16>::of("CUSTOMERS"));
 
     ComboBox numbers;
     GetListBoxNumber(numbers, 10, 99, 10, 155);

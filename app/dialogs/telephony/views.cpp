@@ -16,30 +16,19 @@ namespace {
 
 void LayOutDelay(CommandDialogView& v, frmDelay& d)
 {
-    QGridLayout* g = v.Body();
-    g->addWidget(v.Caption(QStringLiteral("Delay:")), 0, 0);
     QLineEdit* box = v.Text(d.txtDelay);
     box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
-    g->addWidget(box, 0, 1);
-    g->addWidget(v.Caption(QStringLiteral("ms")), 0, 2);
-    g->setColumnStretch(3, 1);
+    v.Row(0, QStringLiteral("Delay:"), box, QStringLiteral("ms"));
 }
 
 void LayOutRSwitch(CommandDialogView& v, frmRSwitch& d)
 {
-    QGridLayout* g = v.Body();
-    g->addWidget(v.Caption(QStringLiteral("Interrupt line in:")), 0, 0);
-    g->addWidget(v.Combo(d.cboInterrupt), 0, 1);
-    g->addWidget(v.Caption(QStringLiteral("ms")), 0, 2);
-    g->setColumnStretch(3, 1);
+    v.Row(0, QStringLiteral("Interrupt line in:"), v.Combo(d.cboInterrupt), QStringLiteral("ms"));
 }
 
 void LayOutGetChNo(CommandDialogView& v, frmGetChNo& d)
 {
-    QGridLayout* g = v.Body();
-    g->addWidget(v.Caption(QStringLiteral("Channel number:")), 0, 0);
-    g->addWidget(v.Combo(d.cboVariable), 0, 1);
-    g->setColumnStretch(2, 1);
+    v.Row(0, QStringLiteral("Channel number:"), v.Combo(d.cboVariable));
 }
 
 QFrame* Separator(QWidget* parent)

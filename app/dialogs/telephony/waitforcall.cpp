@@ -42,29 +42,19 @@ void frmWaitForCall::Fill()
     SetGetCalledID(r.GetCalledID != 0);
 }
 
-// Setting a box to the state it has runs nothing, as with a click in the list control.
 void frmWaitForCall::SetTerminate(bool checked)
 {
-    if (chkTerminate.checked == checked)
-        return;
-    chkTerminate.checked = checked;
-    chkTerminate_Click();
+    SetChecked(chkTerminate, checked, [this] { chkTerminate_Click(); });
 }
 
 void frmWaitForCall::SetGetCallerID(bool checked)
 {
-    if (chkGetCallerID.checked == checked)
-        return;
-    chkGetCallerID.checked = checked;
-    chkGetCallerID_Click();
+    SetChecked(chkGetCallerID, checked, [this] { chkGetCallerID_Click(); });
 }
 
 void frmWaitForCall::SetGetCalledID(bool checked)
 {
-    if (chkGetCalledID.checked == checked)
-        return;
-    chkGetCalledID.checked = checked;
-    chkGetCalledID_Click();
+    SetChecked(chkGetCalledID, checked, [this] { chkGetCalledID_Click(); });
 }
 
 void frmWaitForCall::SelectCallerIDTone(int index)

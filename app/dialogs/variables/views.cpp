@@ -46,26 +46,20 @@ void LayOutCondition(CommandDialogView& v, frmCondition& d)
     g->addWidget(v.Combo(d.cboElse), 2, 5);
 }
 
-void LabelRow(CommandDialogView& v, int row, const QString& caption, ComboBox& combo)
-{
-    v.Body()->addWidget(v.Caption(caption), row, 0);
-    v.Body()->addWidget(v.Combo(combo), row, 1);
-}
-
 void LayOutGoto(CommandDialogView& v, frmGoto& d)
 {
-    LabelRow(v, 0, QStringLiteral("Goto Label:"), d.cboLabel);
+    v.Row(0, QStringLiteral("Goto Label:"), v.Combo(d.cboLabel));
 }
 
 void LayOutGosub(CommandDialogView& v, frmGosub& d)
 {
-    LabelRow(v, 0, QStringLiteral("Gosub Label:"), d.cboLabel);
-    LabelRow(v, 1, QStringLiteral("On error goto:"), d.cboError);
+    v.Row(0, QStringLiteral("Gosub Label:"), v.Combo(d.cboLabel));
+    v.Row(1, QStringLiteral("On error goto:"), v.Combo(d.cboError));
 }
 
 void LayOutReturn(CommandDialogView& v, frmReturn& d)
 {
-    LabelRow(v, 0, QStringLiteral("On error goto:"), d.cboError);
+    v.Row(0, QStringLiteral("On error goto:"), v.Combo(d.cboError));
 }
 
 void LayOutRemark(CommandDialogView& v, frmRemark& d)
@@ -73,8 +67,7 @@ void LayOutRemark(CommandDialogView& v, frmRemark& d)
     QLineEdit* box = v.Text(d.txtRemark);
     box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(52, QChar('n'))));
     v.OnEnter(d.txtRemark, [&d] { d.txtRemark_KeyPress(kEnter); });
-    v.Body()->addWidget(v.Caption(QStringLiteral("Remark:")), 0, 0);
-    v.Body()->addWidget(box, 0, 1);
+    v.Row(0, QStringLiteral("Remark:"), box);
 }
 
 } // namespace
