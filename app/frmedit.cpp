@@ -1,8 +1,10 @@
 #include "frmedit.h"
 
 #include "app/about.h"
+#include "app/compiler/compiler.h"
 #include "app/helpviewer.h"
 #include "app/linelist.h"
+#include "app/listing/printcommand.h"
 #include "app/model/nametables.h"
 #include "app/model/programerror.h"
 #include "app/qtui.h"
@@ -347,13 +349,14 @@ void frmEdit::readSettings()
 {
     const QSize screen = ScreenTwips();
     const WindowPlacement stored = settings_.LoadWindowSettings(screen);
-    normalRect_ = PixelRect(stored);
+    // The stored state is not consulted: a placement that covers the screen the way a
+    // maximised window does opens maximised. Restored, such a window would cover the
+    // screen again, so it comes back to the default placement instead.
+    const bool maximised = LooksMaximised(stored, screen.width());
+    normalRect_ = PixelRect(maximised ? DefaultPlacement(screen) : stored);
     move(normalRect_.topLeft());
     resize(normalRect_.size());
-    // The stored state is not consulted: a placement that covers the screen the way a
-    // maximised window does opens maximised.
-    startedFromCoveringPlacement_ = LooksMaximised(stored, screen.width());
-    if (startedFromCoveringPlacement_)
+    if (maximised)
         setWindowState(Qt::WindowMaximized);
 
     settings_.LoadApplPath(FromQt(QCoreApplication::applicationDirPath()));
@@ -367,12 +370,11 @@ WindowPlacement frmEdit::CurrentPlacement() const
     if (windowState() & Qt::WindowMinimized)
         return TwipsPlacement(1, normalRect_);
     if (windowState() & Qt::WindowMaximized) {
-        // Stored so that the next start recognises it as maximised.
+        // The rectangle a maximised window covers, its border just outside the screen,
+        // which the next start recognises as maximised whatever this platform reports.
         const QSize screen = ScreenTwips();
-        WindowPlacement p = TwipsPlacement(2, frameGeometry());
-        if (!LooksMaximised(p, screen.width()))
-            p = {2, 0, 0, screen.width(), screen.height()};
-        return p;
+        const int border = 4 * kTwipsPerPixel;
+        return {2, -border, -border, screen.width() + 2 * border, screen.height() + 2 * border};
     }
     return TwipsPlacement(0, frameGeometry());
 }
@@ -384,34 +386,29 @@ void frmEdit::writeSettings()
         help_->close();
 }
 
-void frmEdit::changeEvent(QEvent* event)
+void frmEdit::showEvent(QShowEvent* event)
 {
-    QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    const auto* change = static_cast<QWindowStateChangeEvent*>(event);
-    const bool restored = (change->oldState() & Qt::WindowMaximized) &&
-                          !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
-    // A window that was started maximised comes back to the screen-covering rectangle
-    // it started from; that is no place for a normal window, so it gets the default one.
-    if (restored && startedFromCoveringPlacement_) {
-        startedFromCoveringPlacement_ = false;
-        normalRect_ = PixelRect(DefaultPlacement(ScreenTwips()));
-        setGeometry(normalRect_);
+    QMainWindow::showEvent(event);
+    // The stored size is the outer one; the window's frame is known once it is shown.
+    if (!placedOnShow_ && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+        const QSize frame = frameGeometry().size() - size();
+        resize(normalRect_.size() - frame);
+        move(normalRect_.topLeft());
     }
+    placedOnShow_ = true;
 }
 
 void frmEdit::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) && !startedFromCoveringPlacement_)
+    if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
         normalRect_ = frameGeometry();
 }
 
 void frmEdit::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)) && !startedFromCoveringPlacement_)
+    if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
         normalRect_ = frameGeometry();
 }
 
@@ -507,7 +504,7 @@ void frmEdit::mnuHelpItem_Click(int Index)
 
 // ---- Compile, Print ----
 
-void frmEdit::NotAvailable(const char* command)
+void frmEdit::ShowNotAvailable(const char* command)
 {
     ShowMessage(std::string("The ") + command + " command is not available yet.", command, MsgButtons::Ok,
                 MsgIcon::Information);
@@ -515,12 +512,12 @@ void frmEdit::NotAvailable(const char* command)
 
 void frmEdit::mnuCompile_Click()
 {
-    NotAvailable("Compile");
+    tolmar::mnuCompile_Click(state_->app, *this);
 }
 
 void frmEdit::mnuPrint_Click()
 {
-    NotAvailable("Print");
+    tolmar::mnuPrint_Click(this, state_->app, *this, state_->FilePath);
 }
 
 } // namespace tolmar

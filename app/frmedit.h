@@ -25,6 +25,7 @@ class QMenu;
 namespace tolmar {
 
 class FileChooser;
+class LineEditSteps;
 class HelpViewer;
 class LineList;
 class ColumnHeader;
@@ -44,6 +45,9 @@ public:
     EditorView& view() { return *this; }
     EditorSettings& settings() { return settings_; }
 
+    // A plain box for a command whose window is not part of the program yet.
+    void ShowNotAvailable(const char* command);
+
     // Sets every menu item's enabled state from the editor state: the one place that does.
     void UpdateMenus();
     const MenuStates& menuStates() const { return menuStates_; }
@@ -52,6 +56,8 @@ public:
     // window does not own them; nullptr restores the real ones.
     void SetMessageSink(MessageSink* sink);
     void SetFileChooser(FileChooser* chooser);
+    // The function chooser and the command dialogs as the Edit commands reach them.
+    void SetLineEditSteps(LineEditSteps* steps) { editSteps_ = steps; }
 
     // The menu bar as the handlers and the tests address it, by the indexes of the menus.
     QAction* mnuFileItem(int index) const { return mnuFileItem_[index]; }
@@ -123,7 +129,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -136,8 +142,6 @@ private:
     void ShowSpeechFormat();
     // Shut-down: stores the window placement and closes the help windows.
     void writeSettings();
-    // A plain box for a command whose window is not part of the program yet.
-    void NotAvailable(const char* command);
     // One-file rule of New, Open and the recent files: false (after the box) when refused.
     bool MayReplaceApplication();
     bool ChooseApplicationFile(bool save, std::string& title, std::string& path);
@@ -174,12 +178,12 @@ private:
     std::unique_ptr<FileChooser> ownFiles_;
     MessageSink* messages_ = nullptr;
     FileChooser* files_ = nullptr;
+    LineEditSteps* editSteps_ = nullptr;
     std::unique_ptr<HelpViewer> help_;
 
-    // Placement: the last normal rectangle (for a window closed minimised or maximised),
-    // and whether the window was started maximised from a screen-covering placement.
+    // The last normal rectangle, stored for a window closed minimised.
     QRect normalRect_;
-    bool startedFromCoveringPlacement_ = false;
+    bool placedOnShow_ = false;
     bool closingConfirmed_ = false;
     int busyDepth_ = 0;
 };

@@ -5,17 +5,17 @@ namespace tolmar {
 
 void frmEdit::mnuRecording_Click()
 {
-    NotAvailable("Recording");
+    ShowNotAvailable("Recording");
 }
 
 void frmEdit::mnuListen_Click()
 {
-    NotAvailable("Listen");
+    ShowNotAvailable("Listen");
 }
 
 void frmEdit::mnuConvert_Click()
 {
-    NotAvailable("Convert");
+    ShowNotAvailable("Convert");
 }
 
 } // namespace tolmar

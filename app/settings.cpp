@@ -51,7 +51,9 @@ WindowPlacement DefaultPlacement(QSize screenTwips)
 
 bool LooksMaximised(const WindowPlacement& p, int screenWidthTwips)
 {
-    return 2LL * p.Left + p.Width == screenWidthTwips && p.Left == p.Top;
+    // A maximised window reaches past the screen's edges or touches them; without that
+    // condition a normal window centred on a square screen would pass as maximised.
+    return 2LL * p.Left + p.Width == screenWidthTwips && p.Left == p.Top && p.Left <= 0;
 }
 
 int SpeechItemOf(int speechFormat)

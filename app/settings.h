@@ -28,7 +28,7 @@ struct WindowPlacement {
 WindowPlacement DefaultPlacement(QSize screenTwips);
 
 // Whether a placement is the one a maximised window leaves: as far left as it is down,
-// centred across the screen's width.
+// centred across the screen's width, and at least as wide as the screen.
 bool LooksMaximised(const WindowPlacement& p, int screenWidthTwips);
 
 // The speech format codes of the Speech Formats items, in menu order.

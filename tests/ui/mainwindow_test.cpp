@@ -1,0 +1,497 @@
+// The main window: menus in every state, captions, the File commands and recent files,
+// the speech formats and the window placement.
+#include "app/helpviewer.h"
+#include "app/linelist.h"
+#include "app/model/appfile.h"
+#include "ui_support.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QSettings>
+
+namespace tolmar::test {
+namespace {
+
+const std::string kCaption = "Tolbox Voice Response Editor: ";
+
+std::string Caption(const frmEdit& w) { return FromQt(w.windowTitle()); }
+
+// The enabled state of every file-dependent action, as the user can reach it.
+struct Enabled {
+    bool save, saveAs, savePart, insertFile, close, deleteFile;
+    bool add, insert, modify, del, clear;
+    bool define, gotoMenu, compile, print;
+    bool operator==(const Enabled&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const Enabled& e)
+{
+    for (bool b : {e.save, e.saveAs, e.savePart, e.insertFile, e.close, e.deleteFile, e.add, e.insert, e.modify, e.del,
+                   e.clear, e.define, e.gotoMenu, e.compile, e.print})
+        os << (b ? '1' : '0');
+    return os;
+}
+
+Enabled EnabledOf(const frmEdit& w)
+{
+    return {w.mnuFileItem(2)->isEnabled(), w.mnuFileItem(3)->isEnabled(), w.mnuFileItem(4)->isEnabled(),
+            w.mnuFileItem(5)->isEnabled(), w.mnuFileItem(6)->isEnabled(), w.mnuFileItem(7)->isEnabled(),
+            w.mnuEditItem(0)->isEnabled(), w.mnuEditItem(1)->isEnabled(), w.mnuEditItem(2)->isEnabled(),
+            w.mnuEditItem(3)->isEnabled(), w.mnuEditItem(4)->isEnabled(), w.mnuDefine()->isEnabled(),
+            w.mnuGoto()->isEnabled(),      w.mnuCompile()->isEnabled(),  w.mnuPrint()->isEnabled()};
+}
+
+constexpr Enabled kNothingOpen{false, false, false, false, false, false, false, false,
+                               false, false, false, false, false, false, false};
+constexpr Enabled kEverything{true, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
+constexpr Enabled kNew{false, false, false, false, false, true, true, false, false, false, false, true, false, false, false};
+
+TEST_F(MainWindowTest, StartsWithoutAnApplication)
+{
+    EXPECT_EQ(Caption(*w), kCaption + "Untitled");
+    EXPECT_EQ(EnabledOf(*w), kNothingOpen);
+    EXPECT_FALSE(w->mnuEdit()->isEnabled());
+    for (QAction* always : {w->mnuFileItem(0), w->mnuFileItem(1), w->mnuFileItem(9), w->mnuRecording(),
+                            w->mnuListen(), w->mnuConvert(), w->mnuHelpItem(0), w->mnuHelpItem(4)})
+        EXPECT_TRUE(always->isEnabled()) << FromQt(always->text());
+    // Every item of a disabled menu is disabled too, so no shortcut reaches it.
+    for (int i = 0; i < 7; ++i)
+        EXPECT_FALSE(w->mnuDefineItem(i)->isEnabled());
+    for (int i = 0; i < 10; ++i)
+        EXPECT_FALSE(w->mnuGotoItem(i)->isEnabled());
+    EXPECT_TRUE(w->recentFileItems().isEmpty());
+    EXPECT_EQ(w->lstEdit()->count(), 0);
+    EXPECT_EQ(w->state().SpeechFormat, 6);
+    EXPECT_TRUE(w->mnuSpeechItem(4)->isChecked());
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblBar"))->text(),
+              " Line    Label                Function                   Parameters");
+}
+
+TEST_F(MainWindowTest, MenuCaptionsAndShortcuts)
+{
+    EXPECT_EQ(w->mnuFileItem(2)->text(), "&Save");
+    EXPECT_EQ(w->mnuFileItem(2)->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(w->mnuEditItem(0)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    EXPECT_EQ(w->mnuDefineItem(4)->text(), "V&oice Paths");
+    EXPECT_EQ(w->mnuDefineItem(4)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(w->mnuGotoItem(9)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F8));
+    EXPECT_EQ(w->mnuSpeechItem(4)->text(), "Linear 128Kbit/Sec");
+    EXPECT_EQ(w->mnuConvert()->text(), "C&onvert");
+    EXPECT_TRUE(w->mnuFileItem(8)->isSeparator());
+}
+
+TEST_F(MainWindowTest, NewStartsTempFileInTheLastFolder)
+{
+    w->settings().SetApplPathName(FromQt(dir.path()));
+    w->mnuFileItem_Click(0);
+    EXPECT_EQ(Caption(*w), kCaption + "temp.tlq");
+    EXPECT_EQ(w->state().FileTitle, "temp.tlq");
+    EXPECT_EQ(w->state().FilePath, Path("temp.tlq"));
+    EXPECT_EQ(EnabledOf(*w), kNew);
+    EXPECT_TRUE(w->mnuEdit()->isEnabled());
+
+    // The root folder gets no second slash.
+    w->settings().SetApplPathName("/");
+    w->mnuFileItem_Click(0);
+    EXPECT_EQ(w->state().FilePath, "/temp.tlq");
+}
+
+struct OpenCase {
+    int lines;
+    Enabled expected;
+};
+
+class OpenTest : public MainWindowTest, public ::testing::WithParamInterface<OpenCase> {};
+
+TEST_P(OpenTest, OpeningAFileEnablesTheMenusByItsLines)
+{
+    const std::string path = Path("demo.tlq");
+    WriteApplicationFile(path, GetParam().lines);
+    Open(path);
+    EXPECT_EQ(EnabledOf(*w), GetParam().expected);
+    EXPECT_EQ(w->lstEdit()->count(), GetParam().lines);
+    EXPECT_EQ(Caption(*w), kCaption + "demo.tlq");
+    EXPECT_EQ(w->state().FilePath, path);
+    // The last folder is the file's, stored; opening does not add to the recent files.
+    EXPECT_EQ(w->settings().ApplPathName(), FromQt(dir.path()));
+    EXPECT_EQ(QSettings(QStringLiteral("Tolmar"), QStringLiteral("Tolmar")).value(QStringLiteral("Settings/ApplPathName")).toString(),
+              dir.path());
+    EXPECT_TRUE(w->recentFileItems().isEmpty());
+}
+
+constexpr Enabled kAtLimit{true, true, true, true, true, true, false, false, true, true, true, true, true, true, true};
+INSTANTIATE_TEST_SUITE_P(Lines, OpenTest,
+                         ::testing::Values(OpenCase{0, kEverything}, OpenCase{3, kEverything},
+                                           OpenCase{9999, kAtLimit}),
+                         [](const auto& info) { return std::to_string(info.param.lines) + "_lines"; });
+
+TEST_F(MainWindowTest, ListShowsTheLineTextsInOrder)
+{
+    const std::string path = Path("demo.tlq");
+    WriteApplicationFile(path, 3);
+    Open(path);
+    ASSERT_EQ(w->lstEdit()->count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(FromQt(w->lstEdit()->item(i)->text()), w->application().ListItems[i]);
+    EXPECT_EQ(FromQt(w->lstEdit()->item(2)->text()).substr(0, 4), "0002");
+    // The columns start at the tab stops, in order.
+    const auto* list = static_cast<const LineList*>(w->lstEdit());
+    const std::vector<int> columns = list->ColumnPixels();
+    ASSERT_EQ(columns.size(), 4u);
+    EXPECT_LT(columns[0], columns[1]);
+    EXPECT_LT(columns[1], columns[2]);
+    EXPECT_LT(columns[2], columns[3]);
+}
+
+TEST_F(MainWindowTest, AnOpenApplicationWithLinesRefusesAnotherOne)
+{
+    WriteApplicationFile(Path("demo.tlq"), 3);
+    Open(Path("demo.tlq"));
+    const std::size_t dialogs = files.folders.size();
+    for (int command : {0, 1}) {
+        messages.shown.clear();
+        w->mnuFileItem_Click(command);
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_EQ(messages.shown[0].text, "File demo.tlq is already open.");
+        EXPECT_EQ(messages.shown[0].title, "File Error");
+        EXPECT_EQ(messages.shown[0].icon, MsgIcon::Exclamation);
+    }
+    EXPECT_EQ(files.folders.size(), dialogs) << "no file dialog is shown";
+    EXPECT_EQ(w->state().FileTitle, "demo.tlq");
+}
+
+TEST_F(MainWindowTest, AnOpenApplicationWithoutLinesIsReplacedWithoutAQuestion)
+{
+    WriteApplicationFile(Path("empty.tlq"), 0);
+    WriteApplicationFile(Path("demo.tlq"), 2);
+    Open(Path("empty.tlq"));
+    Open(Path("demo.tlq"));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(w->state().FileTitle, "demo.tlq");
+}
+
+TEST_F(MainWindowTest, CancelledOpenChangesNothing)
+{
+    w->mnuFileItem_Click(1);
+    EXPECT_EQ(Caption(*w), kCaption + "Untitled");
+    EXPECT_EQ(EnabledOf(*w), kNothingOpen);
+}
+
+// Each edit, from an application of three lines, against the menus it leaves.
+class EditMenusTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        WriteApplicationFile(Path("demo.tlq"), 3);
+        Open(Path("demo.tlq"));
+        steps = std::make_unique<RemarkSteps>(w->state());
+        w->SetLineEditSteps(steps.get());
+    }
+    std::unique_ptr<RemarkSteps> steps;
+};
+
+TEST_F(EditMenusTest, AddAndInsertStopAtTheLineLimit)
+{
+    w->mnuEditItem_Click(0);
+    EXPECT_EQ(w->lstEdit()->count(), 4);
+    EXPECT_EQ(EnabledOf(*w), kEverything);
+    w->lstEdit()->setCurrentRow(1);
+    w->mnuEditItem_Click(1);
+    EXPECT_EQ(w->lstEdit()->count(), 5);
+    EXPECT_EQ(FromQt(w->lstEdit()->item(1)->text()), "0001\t\tRemark\tnew line");
+}
+
+TEST_F(EditMenusTest, ADialogClosedWithCancelChangesNoMenu)
+{
+    w->mnuEditItem_Click(4); // Clear: Modify, Goto... off
+    const Enabled cleared = EnabledOf(*w);
+    steps->accept = false;
+    w->mnuEditItem_Click(0);
+    EXPECT_EQ(EnabledOf(*w), cleared);
+}
+
+TEST_F(EditMenusTest, DeletingEveryLineDisablesWhatNeedsLines)
+{
+    SelectRows({0, 1, 2});
+    w->mnuEditItem_Click(3);
+    EXPECT_EQ(w->lstEdit()->count(), 0);
+    EXPECT_EQ(EnabledOf(*w),
+              (Enabled{false, false, false, false, false, true, true, false, false, false, false, true, false, false, false}));
+    // Adding a line again brings everything back.
+    w->mnuEditItem_Click(0);
+    EXPECT_EQ(EnabledOf(*w), kEverything);
+}
+
+TEST_F(EditMenusTest, ClearKeepsTheFileItems)
+{
+    w->mnuEditItem_Click(4);
+    EXPECT_EQ(w->lstEdit()->count(), 0);
+    EXPECT_EQ(Caption(*w), kCaption + "demo.tlq");
+    EXPECT_EQ(EnabledOf(*w),
+              (Enabled{true, true, true, true, true, true, true, false, false, false, false, true, false, false, false}));
+}
+
+TEST_F(EditMenusTest, KeysActOnlyWhileTheirItemIsEnabled)
+{
+    w->mnuEditItem_Click(4); // Clear: Delete is off
+    w->mnuEditItem_Click(0);
+    ASSERT_EQ(w->lstEdit()->count(), 1);
+    w->mnuDefine()->setEnabled(true);
+    w->mnuEditItem(3)->setEnabled(false);
+    w->lstEdit_KeyDown(46);
+    EXPECT_EQ(w->lstEdit()->count(), 1);
+    w->UpdateMenus();
+    w->lstEdit()->setCurrentRow(0);
+    w->lstEdit_KeyDown(46);
+    EXPECT_EQ(w->lstEdit()->count(), 0);
+}
+
+TEST_F(MainWindowTest, CloseReturnsToNoApplication)
+{
+    WriteApplicationFile(Path("demo.tlq"), 3);
+    Open(Path("demo.tlq"));
+    messages.answers = {MsgResult::No}; // not compiled: the compile question
+    w->mnuFileItem_Click(6);
+    EXPECT_EQ(Caption(*w), kCaption + "Untitled");
+    EXPECT_EQ(w->state().FilePath, "");
+    EXPECT_EQ(w->lstEdit()->count(), 0);
+    EXPECT_EQ(EnabledOf(*w), kNothingOpen);
+    EXPECT_FALSE(w->mnuEdit()->isEnabled());
+}
+
+TEST_F(MainWindowTest, DeleteRemovesTheFileAfterConfirmation)
+{
+    const std::string path = Path("demo.tlq");
+    WriteApplicationFile(path, 2);
+    Open(path);
+
+    messages.answers = {MsgResult::Cancel};
+    w->mnuFileItem_Click(7);
+    EXPECT_EQ(messages.shown.back().text, "Delete file: " + path + " ?");
+    EXPECT_EQ(messages.shown.back().title, "Confirm delete");
+    EXPECT_TRUE(QFile::exists(ToQt(path)));
+    EXPECT_EQ(w->state().FileTitle, "demo.tlq");
+
+    messages.answers = {MsgResult::Ok};
+    w->mnuFileItem_Click(7);
+    EXPECT_FALSE(QFile::exists(ToQt(path)));
+    EXPECT_EQ(Caption(*w), kCaption + "Untitled");
+    EXPECT_EQ(EnabledOf(*w), kNothingOpen);
+}
+
+TEST_F(MainWindowTest, DeleteOfANeverSavedFileChangesNothing)
+{
+    w->settings().SetApplPathName(FromQt(dir.path()));
+    w->mnuFileItem_Click(0);
+    messages.answers = {MsgResult::Ok};
+    w->mnuFileItem_Click(7);
+    EXPECT_EQ(Caption(*w), kCaption + "temp.tlq");
+    EXPECT_EQ(EnabledOf(*w), kNew);
+}
+
+TEST_F(MainWindowTest, SaveAsRenamesAndHeadsTheRecentFiles)
+{
+    WriteApplicationFile(Path("demo.tlq"), 2);
+    Open(Path("demo.tlq"));
+    QDir(dir.path()).mkdir(QStringLiteral("other"));
+    const std::string copy = Path("other/copy.tlq");
+    files.answers = {copy};
+    w->mnuFileItem_Click(3);
+    EXPECT_EQ(files.folders.back(), FromQt(dir.path())) << "the dialog starts in the last folder";
+    EXPECT_EQ(Caption(*w), kCaption + "copy.tlq");
+    EXPECT_EQ(w->state().FilePath, copy);
+    EXPECT_EQ(w->settings().ApplPathName(), Path("other"));
+    ASSERT_EQ(w->recentFileItems().size(), 1);
+    EXPECT_EQ(w->recentFileItems()[0]->text(), ToQt("&1 " + copy));
+    EXPECT_TRUE(QFile::exists(ToQt(copy)));
+}
+
+TEST_F(MainWindowTest, RecentFilesRotateInTheMenu)
+{
+    WriteApplicationFile(Path("demo.tlq"), 1);
+    Open(Path("demo.tlq"));
+    for (int i = 1; i <= 5; ++i) {
+        files.answers = {Path("s" + std::to_string(i) + ".tlq")};
+        w->mnuFileItem_Click(3);
+    }
+    QStringList captions;
+    for (QAction* a : w->recentFileItems())
+        captions << a->text();
+    EXPECT_EQ(captions, (QStringList{ToQt("&1 " + Path("s5.tlq")), ToQt("&2 " + Path("s4.tlq")),
+                                     ToQt("&3 " + Path("s3.tlq")), ToQt("&4 " + Path("s2.tlq"))}));
+    // The items stand below Exit's separator, in order.
+    const QList<QAction*> all = w->mnuFile()->actions();
+    EXPECT_EQ(all.mid(all.size() - 4), w->recentFileItems());
+    // A new window reads them back.
+    auto again = MakeWindow();
+    EXPECT_EQ(again->recentFileItems().size(), 4);
+    EXPECT_EQ(again->recentFileItems()[0]->text(), captions[0]);
+}
+
+TEST_F(MainWindowTest, RecentFileWithAnAmpersandOpensThatFile)
+{
+    const std::string path = Path("a&b demo.tlq");
+    WriteApplicationFile(Path("demo.tlq"), 2);
+    Open(Path("demo.tlq"));
+    files.answers = {path};
+    w->mnuFileItem_Click(3);
+    messages.answers = {MsgResult::No};
+    w->mnuFileItem_Click(6);
+    ASSERT_EQ(w->recentFileItems().size(), 1);
+    // The ampersand is shown, not taken as an access key.
+    EXPECT_EQ(w->recentFileItems()[0]->text(), ToQt("&1 " + Path("a&&b demo.tlq")));
+    w->recentFileItems()[0]->trigger();
+    EXPECT_EQ(w->state().FilePath, path);
+    EXPECT_EQ(w->state().FileTitle, "a&b demo.tlq");
+    EXPECT_EQ(Caption(*w), kCaption + "a&b demo.tlq");
+    EXPECT_EQ(w->lstEdit()->count(), 2);
+    EXPECT_EQ(EnabledOf(*w), kEverything);
+}
+
+TEST_F(MainWindowTest, SavePartWritesFromTheFirstToTheLastSelectedLine)
+{
+    WriteApplicationFile(Path("demo.tlq"), 9);
+    Open(Path("demo.tlq"));
+    SelectRows({2, 5, 7});
+    files.answers = {Path("part.tlq")};
+    w->mnuFileItem_Click(4);
+    EXPECT_EQ(w->lstEdit()->selectedItems().size(), 1);
+    EXPECT_TRUE(w->lstEdit()->item(2)->isSelected());
+    EXPECT_EQ(w->state().FilePath, Path("demo.tlq"));
+    EXPECT_EQ(Caption(*w), kCaption + "demo.tlq");
+    ASSERT_EQ(w->recentFileItems().size(), 1);
+    EXPECT_EQ(w->recentFileItems()[0]->data().toString(), ToQt(Path("part.tlq")));
+
+    messages.answers = {MsgResult::No};
+    w->mnuFileItem_Click(6);
+    w->recentFileItems()[0]->trigger();
+    EXPECT_EQ(w->lstEdit()->count(), 6);
+}
+
+TEST_F(MainWindowTest, SavePartWithoutASelectedLineDoesNothing)
+{
+    WriteApplicationFile(Path("demo.tlq"), 3);
+    Open(Path("demo.tlq"));
+    w->lstEdit()->clearSelection();
+    files.answers = {Path("part.tlq")};
+    w->mnuFileItem_Click(4);
+    EXPECT_EQ(files.answers.size(), 1u) << "no dialog was shown";
+    EXPECT_FALSE(QFile::exists(ToQt(Path("part.tlq"))));
+}
+
+TEST_F(MainWindowTest, InsertMergesAFileBeforeTheCurrentLine)
+{
+    WriteApplicationFile(Path("demo.tlq"), 3);
+    WriteApplicationFile(Path("more.tlq"), 2);
+    Open(Path("demo.tlq"));
+    w->lstEdit()->setCurrentRow(1);
+    files.answers = {Path("more.tlq")};
+    w->mnuFileItem_Click(5);
+    EXPECT_EQ(w->lstEdit()->count(), 5);
+    EXPECT_EQ(w->state().FilePath, Path("demo.tlq"));
+    EXPECT_EQ(EnabledOf(*w), kEverything);
+}
+
+TEST_F(MainWindowTest, SpeechFormatChoiceIsCheckedAndStored)
+{
+    w->mnuSpeechItem_Click(6);
+    EXPECT_EQ(w->state().SpeechFormat, 8);
+    EXPECT_TRUE(w->mnuSpeechItem(6)->isChecked());
+    EXPECT_FALSE(w->mnuSpeechItem(4)->isChecked());
+    EXPECT_EQ(QSettings(QStringLiteral("Tolmar"), QStringLiteral("Tolmar")).value(QStringLiteral("Settings/SpeechAudioFormat")).toString(), "8");
+    auto again = MakeWindow();
+    EXPECT_TRUE(again->mnuSpeechItem(6)->isChecked());
+    EXPECT_EQ(ProgramErrorOf([&] { w->mnuSpeechItem_Click(7); }),
+              "Illegal speech format index mnuSpeechItem_Click(7) in frmEdit.");
+}
+
+TEST_F(MainWindowTest, HelpContextsOfTheMenus)
+{
+    EXPECT_EQ(HelpContextOf(w->mnuFile()), 20);
+    EXPECT_EQ(HelpContextOf(w->mnuEditItem(2)), 30);
+    EXPECT_EQ(HelpContextOf(w->mnuSpeechItem(3)), 40);
+    EXPECT_EQ(HelpContextOf(w->mnuDefineItem(5)), 0) << "General Paths has no number";
+    EXPECT_EQ(HelpContextOf(w->mnuGotoItem(1)), 50);
+    EXPECT_EQ(HelpContextOf(w->mnuGotoItem(3)), 0);
+    EXPECT_EQ(HelpContextOf(w->mnuListen()), 80);
+    EXPECT_EQ(HelpContextOf(w->lstEdit()), 0);
+}
+
+// ---- Placement ----
+
+QSize ScreenTwips() { return QGuiApplication::primaryScreen()->geometry().size() * kTwipsPerPixel; }
+
+void StorePlacement(const WindowPlacement& p)
+{
+    EditorSettings().SaveWindowSettings(p);
+}
+
+TEST_F(MainWindowTest, FirstStartUsesTheDefaultPlacementAndStoresItAtClose)
+{
+    w->show();
+    EXPECT_FALSE(w->isMaximized());
+    const WindowPlacement expected = DefaultPlacement(ScreenTwips());
+    const WindowPlacement now = w->CurrentPlacement();
+    EXPECT_NEAR(now.Left, expected.Left, kTwipsPerPixel);
+    EXPECT_NEAR(now.Width, expected.Width, kTwipsPerPixel);
+    w->close();
+    EXPECT_EQ(EditorSettings().LoadWindowSettings(ScreenTwips()), now);
+}
+
+TEST_F(MainWindowTest, ScreenCoveringPlacementStartsMaximisedAndRestoresToTheDefault)
+{
+    const QSize screen = ScreenTwips();
+    StorePlacement({0, -60, -60, screen.width() + 120, screen.height() + 120});
+    w = MakeWindow();
+    EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+    w->show();
+    w->showNormal();
+    const WindowPlacement restored = w->CurrentPlacement();
+    const WindowPlacement expected = DefaultPlacement(screen);
+    EXPECT_NEAR(restored.Left, expected.Left, kTwipsPerPixel);
+    EXPECT_NEAR(restored.Top, expected.Top, kTwipsPerPixel);
+
+    // A second maximise and restore keeps the user's placement.
+    w->move(40, 30);
+    const WindowPlacement moved = w->CurrentPlacement();
+    w->showMaximized();
+    w->showNormal();
+    EXPECT_EQ(w->CurrentPlacement().Left, moved.Left);
+}
+
+TEST_F(MainWindowTest, PlacementWithLeftOtherThanTopOpensNormal)
+{
+    const QSize screen = ScreenTwips();
+    StorePlacement({2, 15, 0, screen.width(), screen.height()});
+    w = MakeWindow();
+    EXPECT_FALSE(w->windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(MainWindowTest, WindowClosedMaximisedIsRecognisedAtTheNextStart)
+{
+    w->show();
+    w->showMaximized();
+    w->close();
+    const WindowPlacement stored = EditorSettings().LoadWindowSettings(ScreenTwips());
+    EXPECT_EQ(stored.State, 2);
+    EXPECT_TRUE(LooksMaximised(stored, ScreenTwips().width()));
+}
+
+TEST_F(MainWindowTest, WindowClosedMinimisedStoresItsNormalPlacement)
+{
+    w->show();
+    w->move(50, 40);
+    const WindowPlacement normal = w->CurrentPlacement();
+    w->showMinimized();
+    w->close();
+    WindowPlacement stored = EditorSettings().LoadWindowSettings(ScreenTwips());
+    EXPECT_EQ(stored.Left, normal.Left);
+    EXPECT_EQ(stored.Top, normal.Top);
+    EXPECT_EQ(stored.Width, normal.Width);
+}
+
+} // namespace
+} // namespace tolmar::test
