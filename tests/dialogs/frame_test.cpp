@@ -85,5 +85,33 @@ TEST_F(Frame, ModifyShowsTheLineAndANewLineStartsFromTheInitialRecord)
     EXPECT_EQ(app.WorkingParm<LabelRef>(10).LineNo, -1); // not the other line's number
 }
 
+TEST_F(Frame, APathPairKeepsTypeAndVariableInStepAndRefusesAnEmptyChoice)
+{
+    DeclarePath('B', 0, "PROMPTS");
+    DeclarePath('B', 1, "ALERTS");
+    DeclarePath('E', 0, "TOOLS");
+    PathPair pair;
+    pair.Fill(app, 'B', FixedText<28>::of("ALERTS"));
+    EXPECT_EQ(RTrimBlanks(pair.cboPathType.text), "Message");
+    EXPECT_EQ(pair.cboPathVar.items, (std::vector<std::string>{"ALERTS", "PROMPTS"}));
+    EXPECT_EQ(pair.cboPathVar.text, "ALERTS");
+
+    pair.cboPathType.Select(IndexOf(pair.cboPathType, "General"));
+    pair.PathTypeClick(app);
+    EXPECT_EQ(pair.cboPathVar.text, "TOOLS");
+    Long type = 0;
+    FixedText<28> name;
+    EXPECT_EQ(pair.Read(type, name), nullptr);
+    EXPECT_EQ(type, 'E');
+    EXPECT_EQ(name, FixedText<28>::of("TOOLS"));
+
+    // A line whose path type has no path variables any more: nothing chosen, nothing stored.
+    pair.Fill(app, 'D', FixedText<28>::of("VOICES"));
+    EXPECT_EQ(pair.cboPathType.listIndex, -1);
+    EXPECT_EQ(pair.cboPathVar.ListCount(), 0);
+    EXPECT_EQ(pair.Read(type, name), &pair.cboPathType);
+    EXPECT_EQ(type, 'E');
+}
+
 } // namespace
 } // namespace tolmar
