@@ -123,11 +123,15 @@ void BM_OpenFile(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * std::int64_t(size));
 }
 
+// Reading the same file into a buffer in one call: into a new buffer, as a reader that
+// keeps nothing between files does (0), or into one kept from the last read (1).
 void BM_RawRead(benchmark::State& state)
 {
     RawWrite(SavedBytes(), false);
-    std::vector<std::uint8_t> bytes;
+    std::vector<std::uint8_t> kept;
     for (auto _ : state) {
+        std::vector<std::uint8_t> fresh;
+        std::vector<std::uint8_t>& bytes = state.range(0) ? kept : fresh;
         const int fd = ::open(kRawPath.c_str(), O_RDONLY);
         bytes.resize(::lseek(fd, 0, SEEK_END));
         if (::pread(fd, bytes.data(), bytes.size(), 0) != static_cast<ssize_t>(bytes.size()))
@@ -135,13 +139,13 @@ void BM_RawRead(benchmark::State& state)
         ::close(fd);
         benchmark::DoNotOptimize(bytes.data());
     }
-    state.SetBytesProcessed(state.iterations() * std::int64_t(bytes.size()));
+    state.SetBytesProcessed(state.iterations() * std::int64_t(SavedBytes().size()));
 }
 
 BENCHMARK(BM_SaveFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenFile)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawRead)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -137,10 +137,11 @@ Bytes FileOf(const std::uint8_t* data, std::size_t size)
 {
     if (size < 3 || data[0] % 4 == 0)
         return Bytes(data + std::min<std::size_t>(size, 1), data + size);
-    const std::uint16_t lines = std::uint16_t(data[1] | (data[2] << 8)) % 64;
-    Bytes file = data[0] % 4 == 1 ? Header("3.10", false, lines)
-               : data[0] % 4 == 2 ? Header("3.09", false, lines)
-                                  : Header("3.08", true, lines);
+    static const Bytes headers[3] = {Header("3.10", false, 0), Header("3.09", false, 0), Header("3.08", true, 0)};
+    Bytes file = headers[data[0] % 4 - 1];
+    // The line count closes the header; a few lines keep each run short.
+    file[file.size() - 2] = data[1] % 64;
+    file[file.size() - 1] = data[2] == 0xFF ? 0xFF : data[2] == 0xFE ? 0x27 : 0; // negative, about 10000
     file.insert(file.end(), data + 3, data + size);
     return file;
 }

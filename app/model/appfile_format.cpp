@@ -127,8 +127,14 @@ private:
 // in the program; such a file is refused rather than let through.
 bool Terminated(std::string_view field)
 {
-    const auto last = field.find_last_not_of(' ');
-    return last != std::string_view::npos && field[last] == '\0';
+    // Fields are mostly blanks behind a short value: skip them eight at a time.
+    constexpr std::uint64_t kBlanks = 0x2020202020202020;
+    std::size_t n = field.size();
+    for (std::uint64_t chunk; n >= 8 && (std::memcpy(&chunk, field.data() + n - 8, 8), chunk == kBlanks);)
+        n -= 8;
+    while (n > 0 && field[n - 1] == ' ')
+        --n;
+    return n > 0 && field[n - 1] == '\0';
 }
 
 template <class T>
@@ -302,19 +308,29 @@ std::string RenumberedListText(const std::string& text, int line)
     return number + ListText180(text).substr(4);
 }
 
-ParsedFile ParseApplicationFile(std::span<const Byte> bytes, const Application& app, bool dropDiscontinued)
+void ParsedFile::ListText(std::size_t k, std::string& text) const
+{
+    text.assign(reinterpret_cast<const char*>(listTexts) + std::size_t(fileLine[k]) * tlq::kListTextSize,
+                tlq::kListTextSize);
+    // Lines behind a dropped one moved up; their texts get their new numbers.
+    if (fileLine[k] != int(k))
+        text = RenumberedListText(text, int(k));
+}
+
+ParsedFile ParseApplicationFile(std::vector<Byte> bytes, const Application& app, bool dropDiscontinued)
 {
     ParsedFile file;
+    file.bytes = std::move(bytes);
     const auto damaged = [&](Damage d, int line = -1, long long value = 0) {
         file.damage = d;
         file.damageLine = line;
         file.damageValue = value;
         return std::move(file);
     };
-    if (bytes.size() < tlq::kVersionSize)
+    if (file.bytes.size() < tlq::kVersionSize)
         return damaged(Damage::TooShort);
-    file.version = tlq::VersionOf(bytes.first(tlq::kVersionSize));
-    ByteReader in(bytes, tlq::kVersionSize);
+    file.version = tlq::VersionOf(std::span<const Byte>(file.bytes).first(tlq::kVersionSize));
+    ByteReader in(file.bytes, tlq::kVersionSize);
 
     if (!ReadHeaderBlock(in, file.version, file.header))
         return damaged(Damage::TooShort);
@@ -326,70 +342,61 @@ ParsedFile ParseApplicationFile(std::span<const Byte> bytes, const Application& 
     if (count < 0 || count > kLineSlots)
         return damaged(Damage::LineCount, -1, count);
 
-    const Byte* texts = in.Take(std::size_t(count) * tlq::kListTextSize);
-    if (!texts)
+    file.listTexts = in.Take(std::size_t(count) * tlq::kListTextSize);
+    if (!file.listTexts)
         return damaged(Damage::TooShort);
+    const auto Upgraded = [&](const auto& current) {
+        Byte* image = file.upgraded.emplace_back().data();
+        WriteImage(current, image);
+        return static_cast<const Byte*>(image);
+    };
     file.lines.reserve(count);
-    file.imageAt.reserve(count);
-    std::vector<int> keptFrom; // the file's line number of each kept line
-    keptFrom.reserve(count);
+    file.records.reserve(count);
+    file.fileLine.reserve(count);
 
     for (int i = 0; i < count; ++i) {
-        FuncLine line;
+        FuncLine& line = file.lines.emplace_back();
         if (!in.Get(line))
             return damaged(Damage::TooShort, i);
         if (!AllTerminated(line))
             return damaged(Damage::TextWithoutNul, i);
         const int f = line.FuncNo;
         if (f == kDiscontinuedFunction && dropDiscontinued) {
+            file.lines.pop_back();
             if (!in.Take(kWhereClauseSize))
                 return damaged(Damage::TooShort, i);
             ++file.dropped;
             continue;
         }
-        if (!IsFunctionNumber(f))
+        // Exactly the numbers that name a function have a record.
+        const std::size_t length = static_cast<std::size_t>(FuncRecLen(f));
+        if (length == 0)
             return damaged(Damage::UnknownFunction, i, f);
 
-        const std::size_t at = file.images.size();
-        const std::size_t length = static_cast<std::size_t>(FuncRecLen(f));
-        file.images.resize(at + length);
-        Byte* image = file.images.data() + at;
-        bool complete = false;
+        const Byte* record = nullptr;
         switch (OldRecordOf(file.version, f)) {
         case OldRecord::CallOut: {
             OldCallOutParm old;
-            if ((complete = in.Get(old)))
-                WriteImage(UpgradedCallOut(old), image);
+            if (in.Get(old))
+                record = Upgraded(UpgradedCallOut(old));
             break;
         }
         case OldRecord::Where: {
             OldDBWhereParm old;
-            if ((complete = in.Get(old)))
-                WriteImage(UpgradedWhere(old, app, f), image);
+            if (in.Get(old))
+                record = Upgraded(UpgradedWhere(old, app, f));
             break;
         }
         case OldRecord::None:
-            if (const Byte* stored = in.Take(length)) {
-                std::memcpy(image, stored, length);
-                complete = true;
-            }
+            record = in.Take(length);
             break;
         }
-        if (!complete)
+        if (!record)
             return damaged(Damage::TooShort, i);
-        if (!ImageTerminated(f, image))
+        if (!ImageTerminated(f, record))
             return damaged(Damage::TextWithoutNul, i);
-        file.lines.push_back(line);
-        file.imageAt.push_back(at);
-        keptFrom.push_back(i);
-    }
-
-    file.listTexts.reserve(file.lines.size());
-    for (std::size_t k = 0; k < file.lines.size(); ++k) {
-        std::string text(reinterpret_cast<const char*>(texts) + std::size_t(keptFrom[k]) * tlq::kListTextSize,
-                         tlq::kListTextSize);
-        // Lines behind a dropped one moved up; their texts get their new numbers.
-        file.listTexts.push_back(keptFrom[k] == int(k) ? std::move(text) : RenumberedListText(text, int(k)));
+        file.records.push_back(record);
+        file.fileLine.push_back(i);
     }
     return file;
 }

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstddef>
+#include <deque>
 #include <span>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ constexpr std::size_t kHeaderSize = kLineCountAt + 2; // the header block, versi
 constexpr std::size_t kListTextSize = 180;
 constexpr std::size_t kLineSize = ImageSizeOf<FuncLine>();
 constexpr std::size_t kLargestRecord = 888;
+constexpr std::size_t kLargestUpgrade = 236; // DBWhereParm; Call Out's is 180
 // No application file is longer; bytes behind this are never looked at.
 constexpr std::size_t kMaxFileSize = kHeaderSize + kLineSlots * (kListTextSize + kLineSize + kLargestRecord);
 
@@ -77,28 +79,33 @@ void WriteHeader(std::vector<Byte>& out, const FileHdrBuffer& header);
 // Why a file was refused as damaged.
 enum class Damage { None, TooShort, LineCount, UnknownFunction, TextWithoutNul, DataType };
 
-// A file parsed whole: its header, and for every line kept its list text, its FuncLine
-// and the image of its record in the current layout.
+// A file parsed whole: its header, and for every line kept its FuncLine and its record
+// in the current layout. Texts and records that need no upgrade are read where they lie
+// in the file's bytes, which the parsed file keeps.
 struct ParsedFile {
+    std::vector<Byte> bytes;
     tlq::Version version = tlq::Version::Other;
     FileHdrBuffer header;
-    std::vector<std::string> listTexts;
     std::vector<FuncLine> lines;
-    std::vector<Byte> images;           // the records, back to back
-    std::vector<std::size_t> imageAt;   // where each line's record starts in images
+    std::vector<const Byte*> records;   // each kept line's record image
+    std::vector<int> fileLine;          // each kept line's number in the file
+    std::deque<std::array<Byte, tlq::kLargestUpgrade>> upgraded; // records converted from older layouts
+    const Byte* listTexts = nullptr;    // the file's list texts, 180 bytes each
     int dropped = 0;                    // discontinued lines (function 35) left out
 
     Damage damage = Damage::None;
     int damageLine = -1;   // the line (as counted in the file) where the damage was found
     long long damageValue = 0;
 
-    std::span<const Byte> Image(std::size_t line) const { return {images.data() + imageAt[line], images.size() - imageAt[line]}; }
+    // The list text of kept line k, as stored or with its new number when it moved up,
+    // assigned into `text` (whose storage is reused).
+    void ListText(std::size_t k, std::string& text) const;
 };
 
 // Parses a file of a known version. dropDiscontinued: lines of function 35 are dropped
 // (Open); otherwise they count as damage (Insert). The initial records of the application
 // supply the WHERE rows of upgraded records.
-ParsedFile ParseApplicationFile(std::span<const Byte> bytes, const Application& app, bool dropDiscontinued);
+ParsedFile ParseApplicationFile(std::vector<Byte> bytes, const Application& app, bool dropDiscontinued);
 
 // A list text of exactly 180 characters (cut or blank-padded).
 std::string ListText180(const std::string& text);

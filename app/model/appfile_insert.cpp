@@ -202,7 +202,7 @@ void MergeDeclarations(Application& app, const FileHdrBuffer& file)
     }
 }
 
-void InsertLines(Application& app, ParsedFile& file, int position)
+void InsertLines(Application& app, const ParsedFile& file, int position)
 {
     const int inserted = static_cast<int>(file.lines.size());
     // Move the lines behind the position down, the last one first.
@@ -217,9 +217,12 @@ void InsertLines(Application& app, ParsedFile& file, int position)
 
     std::vector<std::string>& items = app.ListItems;
     items.resize(std::max<std::size_t>(items.size(), std::size_t(position)));
-    for (int k = 0; k < inserted; ++k)
-        file.listTexts[k] = RenumberedListText(file.listTexts[k], position + k);
-    items.insert(items.begin() + position, file.listTexts.begin(), file.listTexts.end());
+    items.insert(items.begin() + position, std::size_t(inserted), std::string());
+    for (int k = 0; k < inserted; ++k) {
+        std::string& item = items[position + k];
+        file.ListText(k, item);
+        item = RenumberedListText(item, position + k);
+    }
     for (int k = position + inserted; k < int(items.size()); ++k)
         items[k] = RenumberedListText(items[k], k);
 }
@@ -242,7 +245,7 @@ bool InsertFile(Application& app, EditorView& view, const std::string& title, co
                        std::string("You can only insert a TLQ file format with version: ") + kFormatVersion);
         return false;
     }
-    ParsedFile file = ParseApplicationFile(bytes, app, false);
+    ParsedFile file = ParseApplicationFile(std::move(bytes), app, false);
     if (file.damage != Damage::None) {
         DamagedFileMessage(view, title, file);
         return false;

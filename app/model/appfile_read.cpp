@@ -33,7 +33,10 @@ void TakeOver(Application& app, ParsedFile& file)
     for (std::size_t i = 0; i < file.lines.size(); ++i)
         StoreParsedLine(app, static_cast<int>(i), file, i);
     LoadLastRecords(app, file);
-    app.ListItems = std::move(file.listTexts);
+    // Assigning into the strings already there reuses their storage.
+    app.ListItems.resize(file.lines.size());
+    for (std::size_t i = 0; i < file.lines.size(); ++i)
+        file.ListText(i, app.ListItems[i]);
     app.FormatVersion = FixedText<5>::of(kFormatVersion);
     app.Changed = false;
 }
@@ -57,7 +60,7 @@ bool OpenFile(Application& app, EditorView& view, std::string& fileTitle, std::s
         VersionMessage(view, title, versionField, PortingAdvice(tlq::VersionText(versionField)));
         return false;
     }
-    ParsedFile file = ParseApplicationFile(bytes, app, true);
+    ParsedFile file = ParseApplicationFile(std::move(bytes), app, true);
     if (file.damage != Damage::None) {
         DamagedFileMessage(view, title, file);
         return false;

@@ -69,7 +69,7 @@ void StoreParsedLine(Application& app, int slot, const ParsedFile& file, std::si
 {
     const FuncLine& l = file.lines[line];
     app.Lines[slot] = l;
-    std::memcpy(app.FuncParmBuffer[slot].data(), file.images.data() + file.imageAt[line], FuncRecLen(l.FuncNo));
+    std::memcpy(app.FuncParmBuffer[slot].data(), file.records[line], FuncRecLen(l.FuncNo));
 }
 
 void LoadLastRecords(Application& app, const ParsedFile& file)
@@ -79,7 +79,7 @@ void LoadLastRecords(Application& app, const ParsedFile& file)
         const int f = file.lines[k].FuncNo;
         if (!done[f]) {
             done[f] = true;
-            ReadImage(app.Working[f], file.images.data() + file.imageAt[k]);
+            ReadImage(app.Working[f], file.records[k]);
         }
     }
 }

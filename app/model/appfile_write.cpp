@@ -65,10 +65,13 @@ std::vector<Byte> FileImage(const Application& app, FileHdrBuffer& header, int f
     out.insert(out.end(), app.FormatVersion.bytes.begin(), app.FormatVersion.bytes.end());
     WriteHeader(out, header);
     for (int i = first; i <= last; ++i) {
-        const std::string& item = i < int(app.ListItems.size()) ? app.ListItems[i] : std::string();
-        const std::string text = first > 0 ? RenumberedListText(item, i - first) : item;
-        const std::string stored = ListText180(text);
-        out.insert(out.end(), stored.begin(), stored.end());
+        static const std::string none;
+        const std::string& item = i < int(app.ListItems.size()) ? app.ListItems[i] : none;
+        const std::string renumbered = first > 0 ? RenumberedListText(item, i - first) : std::string();
+        const std::string& text = first > 0 ? renumbered : item;
+        const std::size_t n = std::min(text.size(), tlq::kListTextSize);
+        out.insert(out.end(), text.begin(), text.begin() + n);
+        out.insert(out.end(), tlq::kListTextSize - n, ' ');
     }
     for (int i = first; i <= last; ++i) {
         const FuncLine& line = app.Lines[i];
@@ -131,7 +134,7 @@ bool SaveFile(Application& app, EditorView& view, const std::string& path, bool 
         return false;
     last = std::min(last, app.LineCount - 1);
     for (int i = first; i <= last; ++i) {
-        if (!IsFunctionNumber(app.Lines[i].FuncNo))
+        if (FuncRecLen(app.Lines[i].FuncNo) == 0) // exactly the numbers without a function
             ProgramError("Illegal Function Number " + SignedText(app.Lines[i].FuncNo) + " in Global SaveFile.");
     }
     BusyGuard busy(view);
