@@ -1,6 +1,7 @@
 #include "appfile_format.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace tolmar {
@@ -127,14 +128,22 @@ private:
 // in the program; such a file is refused rather than let through.
 bool Terminated(std::string_view field)
 {
-    // Fields are mostly blanks behind a short value: skip them eight at a time.
+    // Fields are mostly blanks behind a short value: compare eight bytes at a time, and
+    // in the first chunk that is not all blanks find its last non-blank byte by its bits.
     constexpr std::uint64_t kBlanks = 0x2020202020202020;
+    const char* p = field.data();
     std::size_t n = field.size();
-    for (std::uint64_t chunk; n >= 8 && (std::memcpy(&chunk, field.data() + n - 8, 8), chunk == kBlanks);)
-        n -= 8;
-    while (n > 0 && field[n - 1] == ' ')
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; n >= 8; n -= 8) {
+            std::uint64_t chunk;
+            std::memcpy(&chunk, p + n - 8, 8);
+            if (const std::uint64_t differs = chunk ^ kBlanks)
+                return p[n - 8 + (63 - std::countl_zero(differs)) / 8] == '\0';
+        }
+    }
+    while (n > 0 && p[n - 1] == ' ')
         --n;
-    return n > 0 && field[n - 1] == '\0';
+    return n > 0 && p[n - 1] == '\0';
 }
 
 template <class T>
