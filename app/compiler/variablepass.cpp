@@ -9,6 +9,9 @@
 namespace tolmar::compiler {
 namespace {
 
+bool IsDeclaredType(Long type) { return type >= dtLong && type <= dtString; }
+bool IsConstantType(Long type) { return type >= dtLongConst && type <= dtStringConst; }
+
 // The declared variables by name: which of the types Long, Double and String each
 // name is declared with. A name declared with any type counts for the table bindings.
 class DeclaredVariables {
@@ -20,7 +23,7 @@ public:
             if (name.empty())
                 continue;
             unsigned& types = types_[name];
-            if (v.Type >= dtLong && v.Type <= dtString)
+            if (IsDeclaredType(v.Type))
                 types |= 1u << v.Type;
         }
     }
@@ -37,9 +40,6 @@ private:
     // Keys view the names in the declaration table, which no pass changes.
     std::unordered_map<std::string_view, unsigned> types_;
 };
-
-bool IsDeclaredType(Long type) { return type >= dtLong && type <= dtString; }
-bool IsConstantType(Long type) { return type >= dtLongConst && type <= dtStringConst; }
 
 // A binding of a table field. A bound variable of a type no declaration can have is
 // reported like one that is not declared.

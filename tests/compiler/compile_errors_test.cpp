@@ -42,6 +42,8 @@ std::vector<ErrorCase> ErrorCases()
          "Variable 'Ghost' in database 'Customers' column 3 is not defined.", kError, kNoLine, 1},
         {"BindingNameCase", DeclareTable([](DBTable& t) { t.Field[0].Name.set("name"); }),
          "Variable 'name' in database 'Customers' column 1 is not defined.", kError, kNoLine, 1},
+        {"BindingOfConstantType", DeclareTable([](DBTable& t) { t.Field[0].Type = dtStringConst; }),
+         "Variable 'Name' in database 'Customers' column 1 is not defined.", kError, kNoLine, 1},
         {"BindingInLaterTable",
          [](Application& app) {
              app.PrgHdr_DBTable[7].Name.set("Orders");
