@@ -5,6 +5,11 @@
 
 namespace tolmar {
 
+FolderLists::FolderLists()
+{
+    Show(QDir::currentPath());
+}
+
 QStringList FolderLists::Drives() const
 {
     QStringList drives;

@@ -11,6 +11,9 @@ namespace tolmar {
 
 class FolderLists {
 public:
+    // The lists start at the program's current folder, as the platform's lists do.
+    FolderLists();
+
     // The failures of moving the lists, by the codes the path and file error messages know.
     static constexpr int kNoDisk = feDeviceUnavailable;
     static constexpr int kNoPath = fePathNotFound;

@@ -111,7 +111,7 @@ void GotoLabelParmModel::Ok()
     SearchFirst(GotoKind::Label, "Selected label ");
 }
 
-GotoFunctionModel::GotoFunctionModel(EditorState& state, LineSelection& lines, MessageSink& sink)
+GotoFunctionModel::GotoFunctionModel(EditorState& state, GotoLineList& lines, MessageSink& sink)
     : GotoListModel(state, lines, sink)
 {
     std::array<bool, kFuncCount> used{};
@@ -145,7 +145,7 @@ void GotoFunctionModel::Ok()
     SearchFirst(GotoKind::Function, "Selected function ");
 }
 
-GotoVariableModel::GotoVariableModel(EditorState& state, LineSelection& lines, MessageSink& sink)
+GotoVariableModel::GotoVariableModel(EditorState& state, GotoLineList& lines, MessageSink& sink)
     : GotoListModel(state, lines, sink)
 {
     for (const Variable& v : state.app.PrgHdr_Variable) {
@@ -179,7 +179,7 @@ void GotoVariableModel::Ok()
     SearchFirst(GotoKind::Variable, "Selected variable ");
 }
 
-GotoPathModel::GotoPathModel(EditorState& state, LineSelection& lines, MessageSink& sink)
+GotoPathModel::GotoPathModel(EditorState& state, GotoLineList& lines, MessageSink& sink)
     : GotoListModel(state, lines, sink)
 {
     // A type is offered when any of its slots holds a path variable, so a type whose

@@ -16,7 +16,7 @@ public:
     GotoDialogModel(const GotoDialogModel&) = delete;
     GotoDialogModel& operator=(const GotoDialogModel&) = delete;
 
-    GotoDialogModel(EditorState& state, LineSelection& lines, MessageSink& sink)
+    GotoDialogModel(EditorState& state, GotoLineList& lines, MessageSink& sink)
         : state_(state), lines_(lines), sink_(sink) {}
 
     bool Closed() const { return closed_; }
@@ -30,7 +30,7 @@ protected:
     }
 
     EditorState& state_;
-    LineSelection& lines_;
+    GotoLineList& lines_;
     MessageSink& sink_;
     bool closed_ = false;
 };
@@ -105,7 +105,7 @@ public:
 class GotoFunctionModel : public GotoListModel {
 public:
     static constexpr const char* kCaption = "Goto Function";
-    GotoFunctionModel(EditorState& state, LineSelection& lines, MessageSink& sink);
+    GotoFunctionModel(EditorState& state, GotoLineList& lines, MessageSink& sink);
     void Ok() override;
 };
 
@@ -113,7 +113,7 @@ public:
 class GotoVariableModel : public GotoListModel {
 public:
     static constexpr const char* kCaption = "Goto Variable Parameter";
-    GotoVariableModel(EditorState& state, LineSelection& lines, MessageSink& sink);
+    GotoVariableModel(EditorState& state, GotoLineList& lines, MessageSink& sink);
     Long DataType() const { return dataType_; }
     // The user may click the options; nothing reads them.
     void SetDataType(Long type) { dataType_ = type; }
@@ -129,7 +129,7 @@ private:
 class GotoPathModel : public GotoListModel {
 public:
     static constexpr const char* kCaption = "Goto Path Parameter";
-    GotoPathModel(EditorState& state, LineSelection& lines, MessageSink& sink);
+    GotoPathModel(EditorState& state, GotoLineList& lines, MessageSink& sink);
     // The path types that have path variables, by name.
     const std::vector<std::string>& PathTypes() const { return pathTypes_; }
     int CurrentPathType() const { return currentType_; }

@@ -59,7 +59,7 @@ void ShowNotFound(MessageSink& sink, const std::string& text)
     sink.ShowMessage(text, "Not Found", MsgButtons::Ok, MsgIcon::None);
 }
 
-NextResult NextSearch(EditorState& state, GotoKind kind, LineSelection& lines, MessageSink& sink)
+NextResult NextSearch(EditorState& state, GotoKind kind, GotoLineList& lines, MessageSink& sink)
 {
     if (!GotoKeySet(state, kind))
         return NextResult::KeyNotSet;

@@ -12,9 +12,9 @@ namespace tolmar {
 enum class GotoKind { Function, Variable, Label, Path };
 
 // The line list as the Goto commands see it.
-class LineSelection {
+class GotoLineList {
 public:
-    virtual ~LineSelection() = default;
+    virtual ~GotoLineList() = default;
     // The lowest selected line, -1 when none is selected (several may be).
     virtual int FirstSelectedLine() const = 0;
     // Deselects every line and selects `line` alone, as the current line, scrolled into view.
@@ -40,6 +40,6 @@ enum class NextResult { KeyNotSet, Found, NotFound };
 // selected), continuing at line 0 when nothing follows. A match becomes the only selected
 // line; no match shows "Not Found" and leaves the selection. A key that is not set does
 // nothing here: the caller opens the kind's Goto dialog instead.
-NextResult NextSearch(EditorState& state, GotoKind kind, LineSelection& lines, MessageSink& sink);
+NextResult NextSearch(EditorState& state, GotoKind kind, GotoLineList& lines, MessageSink& sink);
 
 } // namespace tolmar

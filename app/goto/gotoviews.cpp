@@ -18,7 +18,7 @@
 
 namespace tolmar {
 
-int ListWidgetSelection::FirstSelectedLine() const
+int ListWidgetGotoLines::FirstSelectedLine() const
 {
     for (int i = 0; i < list_->count(); ++i) {
         if (list_->item(i)->isSelected())
@@ -27,7 +27,7 @@ int ListWidgetSelection::FirstSelectedLine() const
     return -1;
 }
 
-void ListWidgetSelection::SelectOnlyLine(int line)
+void ListWidgetGotoLines::SelectOnlyLine(int line)
 {
     list_->setCurrentRow(line, QItemSelectionModel::ClearAndSelect);
     list_->scrollToItem(list_->item(line));
@@ -171,7 +171,7 @@ void ShowList(GotoListModel& model, const char* caption, QWidget* parent)
     Run(view);
 }
 
-void ShowDialog(int index, EditorState& state, LineSelection& lines, MessageSink& sink, QWidget* parent)
+void ShowDialog(int index, EditorState& state, GotoLineList& lines, MessageSink& sink, QWidget* parent)
 {
     switch (index) {
     case 0: {
@@ -228,7 +228,7 @@ void ShowDialog(int index, EditorState& state, LineSelection& lines, MessageSink
 
 void GotoMenuCommand(int index, EditorState& state, QListWidget* lines, MessageSink& sink, QWidget* parent)
 {
-    ListWidgetSelection selection(lines);
+    ListWidgetGotoLines selection(lines);
     // The odd items repeat the search of the dialog before them.
     static constexpr GotoKind kNextKinds[] = {GotoKind::Function, GotoKind::Variable, GotoKind::Label, GotoKind::Path};
     if (index == 3 || index == 5 || index == 7 || index == 9) {

@@ -16,9 +16,9 @@ class QRadioButton;
 namespace tolmar {
 
 // The main window's line list as the Goto commands move its selection.
-class ListWidgetSelection : public LineSelection {
+class ListWidgetGotoLines : public GotoLineList {
 public:
-    explicit ListWidgetSelection(QListWidget* list) : list_(list) {}
+    explicit ListWidgetGotoLines(QListWidget* list) : list_(list) {}
     int FirstSelectedLine() const override;
     void SelectOnlyLine(int line) override;
 

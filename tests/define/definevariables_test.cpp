@@ -88,6 +88,13 @@ TEST_F(DefineVariablesTest, AddListsSelectsAndMarksTheApplication)
 struct RefusedAdd {
     const char* typed;
     const char* message; // "" for a refusal with a beep
+    friend void PrintTo(const RefusedAdd& c, std::ostream* os)
+    {
+        *os << '"';
+        for (const char* p = c.typed; *p; ++p)
+            *os << (*p == '\t' ? std::string("\\t") : std::string(1, *p));
+        *os << '"';
+    }
 };
 
 class DefineVariablesRefusalTest : public DefineVariablesTest, public ::testing::WithParamInterface<RefusedAdd> {};

@@ -21,6 +21,7 @@ int IndexOf(const std::vector<std::string>& items, const std::string& item)
 struct LineNoCase {
     const char* text;
     int selected; // -1: beeps and stays open
+    friend void PrintTo(const LineNoCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 };
 
 class GotoLineNoTest : public GotoTest, public ::testing::WithParamInterface<LineNoCase> {};

@@ -12,7 +12,7 @@
 
 namespace tolmar::test {
 
-class FakeLineList : public LineSelection {
+class FakeLineList : public GotoLineList {
 public:
     std::set<int> selected;
     int FirstSelectedLine() const override { return selected.empty() ? -1 : *selected.begin(); }

@@ -2,6 +2,7 @@
 #include "gotofixture.h"
 
 #include "app/model/appfile.h"
+#include "tests/support/fake_view.h"
 
 #include <QTemporaryDir>
 
@@ -60,6 +61,7 @@ TEST_F(NextSearchTest, PathVariablesAreFoundByTypeAndName)
 struct NotFoundCase {
     GotoKind kind;
     const char* text;
+    friend void PrintTo(const NotFoundCase& c, std::ostream* os) { *os << c.text; }
 };
 
 class NextNotFoundTest : public GotoTest, public ::testing::WithParamInterface<NotFoundCase> {};
@@ -93,30 +95,13 @@ TEST_F(NextSearchTest, AKeyThatIsNotSetLeavesTheSearchToTheDialog)
     EXPECT_TRUE(messages.shown.empty());
 }
 
-// A main window that shows nothing, for the file routines.
-class QuietView : public EditorView {
-public:
-    RecordingMessages messages;
-    MsgResult ShowMessage(const std::string& text, const std::string& title, MsgButtons b, MsgIcon i) override
-    {
-        return messages.ShowMessage(text, title, b, i);
-    }
-    void Beep() override {}
-    void SetCaption(const std::string&) override {}
-    void LinesChanged() override {}
-    void MenusChanged() override {}
-    void AddRecentFile(const std::string&) override {}
-    void SetBusy(bool) override {}
-    void SelectLine(int) override {}
-};
-
 TEST_F(NextSearchTest, TheKeysSurviveClosingAndOpeningAnotherApplication)
 {
     state->GotoVarKey = DeclaredVariable(state->app, "Keys");
     state->GotoFuncNo = 7;
     QTemporaryDir dir;
     const std::string path = (dir.path() + "/other.tlq").toStdString();
-    QuietView view;
+    FakeView view;
     ASSERT_TRUE(SaveFile(state->app, view, path, true, 0, state->app.LineCount - 1));
 
     ClearApplication(state->app); // New and Close empty the application, not the keys
