@@ -170,12 +170,22 @@ void SNQ_Resample(ConvertControlBlock& b, const std::int16_t* in, std::uint32_t 
     const auto historySize = static_cast<std::uint32_t>(b.History.size());
     std::uint32_t end = b.HistoryEnd;
 
+    // Input is copied into the history ahead of its use, in long runs: a filter's wide
+    // reads of samples stored one or two at a time just before would wait for those
+    // stores. What lies beyond `end` when the call returns is not taken.
+    std::uint32_t filled = end;
     const auto take = [&](std::uint32_t n) {
-        if (end + n > historySize) {
-            std::memmove(history, history + end - width, width * sizeof *history);
-            end = static_cast<std::uint32_t>(width);
+        if (end + n > filled) {
+            if (end + n > historySize) {
+                filled = filled - end + width;
+                std::memmove(history, history + end - width, filled * sizeof *history);
+                end = static_cast<std::uint32_t>(width);
+            }
+            const std::uint32_t copied = filled - end;
+            const std::uint32_t ahead = std::min(historySize - filled, inCount - used - copied);
+            std::memcpy(history + filled, in + used + copied, ahead * sizeof *in);
+            filled += ahead;
         }
-        std::memcpy(history + end, in + used, n * sizeof *in);
         end += n;
         used += n;
         phase -= static_cast<int>(n) * l;
