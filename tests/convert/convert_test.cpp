@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <dlfcn.h>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -60,6 +61,20 @@ void ExpectFreshTarget(const std::string& target, bool wave)
     ASSERT_EQ(b.size(), 44u);
     EXPECT_EQ(Get32(b, 4), 0u);
     EXPECT_EQ(Get32(b, 40), 0u);
+}
+
+// --- The library ----------------------------------------------------------------------
+
+// The editor loads the library by name and resolves one plain symbol; nothing else of it
+// is visible from outside.
+TEST(SndwarpLibrary, ExportsOnlyTheEntryPoint)
+{
+    void* library = ::dlopen("libsndwarp.so", RTLD_NOW | RTLD_NOLOAD);
+    ASSERT_NE(library, nullptr) << ::dlerror();
+    EXPECT_EQ(::dlsym(library, ConvertSymbol), reinterpret_cast<void*>(&_Convert));
+    EXPECT_EQ(::dlsym(library, "_ZN7sndwarp12SNQ_LogErrorESt17basic_string_viewIcSt11char_traitsIcEE"), nullptr);
+    EXPECT_EQ(::dlsym(library, "_ZN7sndwarp16SNQ_CompressULAWEPNS_12ControlBlockEPKtjPjPtjS4_"), nullptr);
+    ::dlclose(library);
 }
 
 // --- Arguments ------------------------------------------------------------------------
