@@ -116,7 +116,7 @@ inline std::uint8_t Encode(Rhet32State& enc, std::int16_t x)
     const unsigned row = static_cast<unsigned>(enc.Step) >> 11;
     const std::int32_t d = static_cast<std::int16_t>(x - enc.Estimate); // wraps: 32767 - (-1) is negative
     const std::int32_t negative = d >> 31; // all ones for a negative difference
-    const std::int32_t steps = std::min((((d ^ negative) - negative) * kScale[row]) >> 15, 127);
+    const std::int32_t steps = std::min((std::abs(d) * kScale[row]) >> 15, 127);
     Update(enc, kLevelBySteps[-negative][row][steps], kAdaptationBySteps[steps]);
     return static_cast<std::uint8_t>(kClass[steps] | (static_cast<unsigned>(negative) & 8));
 }
