@@ -49,16 +49,6 @@ std::string DefaultTargetName(const std::string& source, const char* extension)
     return source.substr(0, dot) + "." + extension;
 }
 
-// Sets the side's codec block, bits and rate for its format; every non-wave format is 8 kHz.
-void SetUpSide(const SpeechFormatCodec& codec, std::int32_t format, BlockPtr (*create)(), BlockPtr& block,
-               std::int32_t& bits, std::int32_t& khz)
-{
-    block = create ? create() : nullptr;
-    bits = codec.Bits;
-    if (!IsWaveFormat(format))
-        khz = 8;
-}
-
 void CreateConverter(ConvertJob& job)
 {
     job.ConverterIndex = SelectRateConverter(job.SourceKHz, job.TargetKHz);
@@ -96,12 +86,18 @@ std::int16_t Convert(ConvertJob& job)
     const SpeechFormatCodec* source = FindSpeechFormat(job.SourceFormat);
     if (source == nullptr)
         return ResultSourceFormat;
-    SetUpSide(*source, job.SourceFormat, source->CreateExpander, job.SourceBlock, job.SourceBits, job.SourceKHz);
+    job.SourceBlock = source->CreateExpander ? source->CreateExpander() : nullptr;
+    job.SourceBits = source->Bits;
+    if (!IsWaveFormat(job.SourceFormat))
+        job.SourceKHz = 8; // every headerless format is 8 kHz, whatever the caller says
 
     const SpeechFormatCodec* target = FindSpeechFormat(job.TargetFormat);
     if (target == nullptr)
         return ResultTargetFormat;
-    SetUpSide(*target, job.TargetFormat, target->CreateCompressor, job.TargetBlock, job.TargetBits, job.TargetKHz);
+    job.TargetBlock = target->CreateCompressor ? target->CreateCompressor() : nullptr;
+    job.TargetBits = target->Bits;
+    if (!IsWaveFormat(job.TargetFormat))
+        job.TargetKHz = 8;
 
     if (!IsAcceptedKHz(job.SourceKHz))
         return ResultSourceRate;
