@@ -66,16 +66,15 @@ std::int16_t Compress(const Family24& family, std::string_view routine, ControlB
     auto& b = CheckBlock<Codec24ControlBlock>(block, family.CompressTag, routine);
     *inUsed = 0;
     *outCount = 0;
-    // The 8 kHz samples whose codes fit in Capacity words: n samples make at most
-    // (3n + 3) / 4 samples at 6 kHz, which with the up to three codes the core holds over
-    // from its last call fill at most 4 x Capacity codes when 3n + 15 <= 16 x Capacity.
-    // So the core never stops before it has coded every 6 kHz sample.
+    // n samples at 8 kHz make at most (3n + 3) / 4 at 6 kHz, which with the up to three
+    // codes the core holds over from its last call fill at most 4 x Capacity codes when
+    // 3n + 15 <= 16 x Capacity; so the core always codes every 6 kHz sample it is given.
     const std::uint64_t limit = std::uint64_t{16} * capacity;
     const auto n = static_cast<std::uint32_t>(std::min<std::uint64_t>(inCount, limit >= 15 ? (limit - 15) / 3 : 0));
-    // n samples make at most ceil(3n / 4) samples at 6 kHz. The converter gets room for
-    // one more: it takes in the samples that only start the next output sample when it
-    // has room for that output, and the conversion never hands back what a stage left.
-    const std::uint32_t room = (3 * n + 3) / 4 + 1;
+    // The converter gets room for one sample more than n can make: it takes in the last
+    // samples, which only begin the next output, only while it has room for that output,
+    // and the conversion never offers a stage again what the stage left.
+    const auto room = static_cast<std::uint32_t>((std::uint64_t{3} * n + 3) / 4 + 1);
     std::uint16_t* between = Between(b, room, routine);
     std::uint32_t produced = 0;
     SNQ_Convert08to06(b.Converter.get(), in, n, inUsed, between, room, &produced);
