@@ -1,18 +1,29 @@
 // The Edit menu and the line list's keys and double-click.
 #include "app/frmedit.h"
 
+#include "app/dialogs/commanddialogs.h"
+#include "app/funcchooser.h"
 #include "app/lineedit/linecommands.h"
 
 namespace tolmar {
 
 namespace {
 
-// The function chooser and the command dialogs join the program here.
+// The function chooser and the command dialogs, modal over the window. Their message
+// boxes and beeps go through the window, so its test seam answers them too.
 class WindowLineEditSteps : public LineEditSteps {
 public:
     explicit WindowLineEditSteps(frmEdit& window) : window_(window) {}
-    void ShowFunctionChooser() override { window_.ShowNotAvailable("Function"); }
-    void GetFuncParm(int) override {}
+    void ShowFunctionChooser() override
+    {
+        frmFunc chooser(window_.state(), &window_);
+        chooser.Run();
+    }
+    void GetFuncParm(int funcNo) override
+    {
+        QtCommandDialogs dialogs(window_.state(), window_.view(), window_.ListIndex(), &window_);
+        tolmar::GetFuncParm(window_.state(), window_.view(), dialogs, funcNo);
+    }
 
 private:
     frmEdit& window_;

@@ -1,0 +1,272 @@
+// The Edit commands through the main window, with the real function chooser and command
+// dialogs answered by a script as a user would answer them.
+#include "app/dialogs/dialogview.h"
+#include "app/frmedit.h"
+#include "app/funcchooser.h"
+#include "app/model/image.h"
+#include "app/qtui.h"
+#include "tests/support/core_support.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+
+namespace tolmar {
+namespace {
+
+void Key(QWidget* w, int key, const QString& text = {})
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+}
+
+void Type(QWidget* w, const QString& text)
+{
+    for (QChar c : text)
+        Key(w, c == '\r' ? Qt::Key_Return : 0, QString(c));
+}
+
+// Answers the modal windows in the order they appear: each step gets the next one.
+class ModalScript {
+public:
+    explicit ModalScript(std::deque<std::function<void(QWidget*)>> steps) : steps_(std::move(steps))
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+        timer_.start(1);
+    }
+    ~ModalScript() { EXPECT_TRUE(steps_.empty()) << steps_.size() << " windows did not appear"; }
+
+private:
+    void Tick()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal == last_ && ++waited_ > 2000) {
+            // A step that did not close its window must not hang the test run.
+            ADD_FAILURE() << "a window stayed open: " << FromQt(modal->windowTitle());
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+            return;
+        }
+        if (!modal || modal == last_ || steps_.empty())
+            return;
+        last_ = modal;
+        waited_ = 0;
+        auto step = std::move(steps_.front());
+        steps_.pop_front();
+        step(modal);
+    }
+    std::deque<std::function<void(QWidget*)>> steps_;
+    QTimer timer_;
+    QPointer<QWidget> last_; // a window deleted and another made at its address is a new one
+    int waited_ = 0;
+};
+
+// The chooser step: picks the function by name and presses Enter in the list.
+std::function<void(QWidget*)> Choose(const QString& function)
+{
+    return [function](QWidget* w) {
+        auto* chooser = qobject_cast<frmFunc*>(w);
+        ASSERT_NE(chooser, nullptr);
+        const auto found = chooser->list()->findItems(function, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        chooser->list()->setCurrentItem(found[0]);
+        Key(chooser->list(), Qt::Key_Return, "\r");
+    };
+}
+
+// A Remark dialog step: the label and remark typed, Enter in the remark box.
+std::function<void(QWidget*)> Remark(const QString& label, const QString& text)
+{
+    return [label, text](QWidget* w) {
+        auto* view = qobject_cast<CommandDialogView*>(w);
+        ASSERT_NE(view, nullptr);
+        view->labelBox()->selectAll();
+        Type(view->labelBox(), label);
+        auto* box = view->findChildren<QLineEdit*>().at(1);
+        box->selectAll();
+        Type(box, text + "\r");
+    };
+}
+
+class EditWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QSettings(QStringLiteral("Tolmar"), QStringLiteral("Tolmar")).clear();
+        w = std::make_unique<frmEdit>();
+        w->SetMessageSink(&messages);
+        w->NewFile("Untitled");
+    }
+    std::vector<std::string> Items() const
+    {
+        std::vector<std::string> items;
+        for (int i = 0; i < w->lstEdit()->count(); ++i)
+            items.push_back(FromQt(w->lstEdit()->item(i)->text()));
+        EXPECT_EQ(items, w->application().ListItems);
+        return items;
+    }
+    std::string RemarkOfBuffer(int line) const
+    {
+        RemarkParm r;
+        ReadImage(r, w->application().FuncParmBuffer[line].data());
+        return r.Text.value();
+    }
+    void AddRemarks(std::initializer_list<const char*> texts)
+    {
+        for (const char* t : texts) {
+            ModalScript script({Choose("Remark"), Remark("", t)});
+            w->mnuEditItem_Click(0);
+        }
+    }
+    void Select(std::initializer_list<int> rows, int current)
+    {
+        w->lstEdit()->setCurrentRow(current, QItemSelectionModel::ClearAndSelect);
+        for (int r : rows)
+            w->lstEdit()->item(r)->setSelected(true);
+    }
+    // Add, Insert, then Modify, Delete and Clear (one state), and Goto/Compile/Print.
+    std::string EditMenus() const
+    {
+        std::string s;
+        for (bool on : {w->mnuEditItem(0)->isEnabled(), w->mnuEditItem(1)->isEnabled(), w->mnuEditItem(2)->isEnabled(),
+                        w->mnuEditItem(3)->isEnabled(), w->mnuEditItem(4)->isEnabled(), w->mnuCompile()->isEnabled()})
+            s += on ? '1' : '0';
+        return s;
+    }
+
+    test::RecordingMessages messages;
+    std::unique_ptr<frmEdit> w;
+};
+
+const std::string kRemark = "Remark           ";
+
+TEST_F(EditWindow, AddGoesThroughTheChooserAndTheDialog)
+{
+    EXPECT_EQ(EditMenus(), "100000");
+    {
+        ModalScript script({Choose("Delay"), [](QWidget* d) {
+                                auto* view = qobject_cast<CommandDialogView*>(d);
+                                ASSERT_NE(view, nullptr);
+                                EXPECT_EQ(view->windowTitle(), "Delay");
+                                Type(view->labelBox(), "WAIT");
+                                auto* box = view->findChildren<QLineEdit*>().at(1);
+                                EXPECT_EQ(box->text(), "10");
+                                box->selectAll();
+                                Type(box, "250");
+                                view->okButton()->click();
+                            }});
+        w->mnuEditItem_Click(0);
+    }
+    EXPECT_EQ(Items(), std::vector<std::string>{"0000\tWAIT\tDelay            \t250ms"});
+    EXPECT_EQ(w->ListIndex(), 0);
+    EXPECT_TRUE(w->lstEdit()->item(0)->isSelected());
+    EXPECT_EQ(GetLong(w->application().FuncParmBuffer[0].data()), 250);
+    EXPECT_TRUE(w->application().Changed);
+    EXPECT_FALSE(w->application().Compiled);
+    EXPECT_EQ(EditMenus(), "111111");
+}
+
+TEST_F(EditWindow, AMissingDeclarationOrACancelAddsNothing)
+{
+    {
+        ModalScript script({Choose("Assign")});
+        w->mnuEditItem_Click(0);
+    }
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Define a long, double or string variable before using this function.");
+    {
+        ModalScript script({Choose("Goto"), [](QWidget* d) { Key(qobject_cast<CommandDialogView*>(d)->cancelButton(), Qt::Key_Return, "\r"); }});
+        w->mnuEditItem_Click(0);
+    }
+    {
+        ModalScript script({[](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); }});
+        w->mnuEditItem_Click(0);
+    }
+    EXPECT_TRUE(Items().empty());
+    EXPECT_FALSE(w->application().Changed);
+    EXPECT_EQ(EditMenus(), "100000");
+}
+
+TEST_F(EditWindow, InsertModifyDeleteAndClearKeepLinesNumberedAndBuffersInStep)
+{
+    AddRemarks({"zero", "one", "two", "three", "four"});
+    ASSERT_EQ(Items().size(), 5u);
+
+    // Insert before line 3; the old line 3 stays selected.
+    Select({}, 3);
+    {
+        ModalScript script({Choose("Remark"), Remark("NEW", "inserted")});
+        w->lstEdit_KeyDown(45);
+    }
+    EXPECT_EQ(Items()[3], "0003\tNEW\t" + kRemark + "\tinserted");
+    EXPECT_EQ(Items()[4], "0004\t\t" + kRemark + "\tthree");
+    EXPECT_EQ(Items()[5], "0005\t\t" + kRemark + "\tfour");
+    EXPECT_EQ(RemarkOfBuffer(3), "inserted");
+    EXPECT_EQ(RemarkOfBuffer(5), "four");
+    EXPECT_EQ(w->ListIndex(), 4);
+
+    // Modify by double-click: the dialog shows the line; Cancel keeps it, OK replaces it.
+    Select({0, 2}, 2);
+    {
+        ModalScript script({[](QWidget* d) {
+            auto* view = qobject_cast<CommandDialogView*>(d);
+            ASSERT_NE(view, nullptr);
+            EXPECT_EQ(view->findChildren<QLineEdit*>().at(1)->text(), "two");
+            view->reject();
+        }});
+        w->lstEdit_DblClick();
+    }
+    EXPECT_EQ(Items()[2], "0002\t\t" + kRemark + "\ttwo");
+    {
+        ModalScript script({Remark("TWO", "two, changed")});
+        w->lstEdit_KeyPress(13);
+    }
+    EXPECT_EQ(Items()[2], "0002\tTWO\t" + kRemark + "\ttwo, changed");
+    EXPECT_EQ(RemarkOfBuffer(2), "two, changed");
+    EXPECT_EQ(w->lstEdit()->selectedItems().size(), 1);
+
+    // Delete lines 1 and 3 (the Delete key): renumbered, the next line selected.
+    Select({1, 3}, 1);
+    w->lstEdit_KeyDown(46);
+    const std::vector<std::string> after{"0000\t\t" + kRemark + "\tzero", "0001\tTWO\t" + kRemark + "\ttwo, changed",
+                                         "0002\t\t" + kRemark + "\tthree", "0003\t\t" + kRemark + "\tfour"};
+    EXPECT_EQ(Items(), after);
+    EXPECT_EQ(RemarkOfBuffer(2), "three");
+    EXPECT_EQ(w->application().Lines[1].Label.value(), "TWO");
+    EXPECT_EQ(w->ListIndex(), 1);
+    EXPECT_EQ(w->application().LineCount, 4);
+
+    w->mnuEditItem_Click(4);
+    EXPECT_TRUE(Items().empty());
+    EXPECT_EQ(EditMenus(), "100000");
+    EXPECT_FALSE(w->application().Changed);
+    // With no lines the keys do nothing.
+    w->lstEdit_KeyDown(46);
+    w->lstEdit_KeyPress(13);
+    EXPECT_TRUE(Items().empty());
+}
+
+TEST_F(EditWindow, DeletingEveryLineDisablesWhatNeedsLines)
+{
+    AddRemarks({"only"});
+    Select({0}, 0);
+    w->mnuEditItem_Click(3);
+    EXPECT_TRUE(Items().empty());
+    EXPECT_EQ(EditMenus(), "100000");
+    EXPECT_FALSE(w->mnuFileItem(2)->isEnabled());
+    EXPECT_TRUE(w->application().Changed);
+}
+
+} // namespace
+} // namespace tolmar
