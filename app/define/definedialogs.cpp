@@ -14,15 +14,9 @@ namespace tolmar {
 DefineVariablesView::DefineVariablesView(DefineVariablesModel& model, QWidget* parent)
     : DefineListView(model, DefineVariablesModel::kCaption, QStringLiteral("Variable to add:"), parent)
 {
-    auto* fraDataType = new QGroupBox(QStringLiteral("Data type"));
-    auto* options = new QVBoxLayout(fraDataType);
-    const char* captions[] = {"Long", "Double", "String"};
-    for (int t = 0; t < 3; ++t) {
-        optDataType[t] = new QRadioButton(QString::fromLatin1(captions[t]));
-        options->addWidget(optDataType[t]);
-        optDataType[t]->installEventFilter(this);
-        connect(optDataType[t], &QRadioButton::clicked, this, [this, t] { Act([&] { model_.SetDataType(t); }); });
-    }
+    QGroupBox* fraDataType = MakeDataTypeFrame(optDataType, [this](Long t) { Act([&] { model_.SetDataType(t); }); });
+    for (QRadioButton* option : optDataType)
+        option->installEventFilter(this);
     own->addWidget(fraDataType, 0, 0, Qt::AlignTop);
     Refresh();
     txtName->setFocus();
@@ -30,7 +24,7 @@ DefineVariablesView::DefineVariablesView(DefineVariablesModel& model, QWidget* p
 
 void DefineVariablesView::RefreshOwn()
 {
-    optDataType[model_.DataType()]->setChecked(true);
+    ShowDataType(optDataType, model_.DataType());
 }
 
 bool DefineVariablesView::eventFilter(QObject* watched, QEvent* event)

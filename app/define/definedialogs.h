@@ -1,5 +1,6 @@
 #pragma once
 // The Qt views of the three Define dialogs, and the Define menu's way of showing them.
+#include "datatypeoptions.h"
 #include "defineview.h"
 #include "definepaths.h"
 #include "definetables.h"
@@ -15,7 +16,7 @@ namespace tolmar {
 class DefineVariablesView : public DefineListView<DefineVariablesModel> {
 public:
     DefineVariablesView(DefineVariablesModel& model, QWidget* parent = nullptr);
-    std::array<QRadioButton*, 3> optDataType{};
+    DataTypeOptions optDataType{};
 
 protected:
     void RefreshOwn() override;

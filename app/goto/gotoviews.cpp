@@ -1,5 +1,6 @@
 #include "gotoviews.h"
 
+#include "app/define/datatypeoptions.h"
 #include "app/helpviewer.h"
 #include "app/define/keyfilterbox.h"
 #include "app/lineedit/centerform.h"
@@ -119,14 +120,7 @@ void GotoListView::Ok()
 GotoVariableView::GotoVariableView(GotoVariableModel& model, QWidget* parent)
     : GotoListView(model, GotoVariableModel::kCaption, parent), model_(model)
 {
-    auto* fraDataType = new QGroupBox(QStringLiteral("Data type"));
-    auto* options = new QVBoxLayout(fraDataType);
-    const char* captions[] = {"Long", "Double", "String"};
-    for (int t = 0; t < 3; ++t) {
-        optDataType[t] = new QRadioButton(QString::fromLatin1(captions[t]));
-        options->addWidget(optDataType[t]);
-        connect(optDataType[t], &QRadioButton::clicked, this, [this, t] { model_.SetDataType(t); });
-    }
+    QGroupBox* fraDataType = MakeDataTypeFrame(optDataType, [this](Long t) { model_.SetDataType(t); });
     controls_->addWidget(fraDataType);
     connect(list, &QListWidget::currentRowChanged, this, [this] { ShowType(); });
     ShowType();
@@ -134,9 +128,7 @@ GotoVariableView::GotoVariableView(GotoVariableModel& model, QWidget* parent)
 
 void GotoVariableView::ShowType()
 {
-    const Long type = model_.DataType();
-    if (type >= 0 && type < 3)
-        optDataType[type]->setChecked(true);
+    ShowDataType(optDataType, model_.DataType());
 }
 
 GotoPathView::GotoPathView(GotoPathModel& model, QWidget* parent)

@@ -1,5 +1,6 @@
 #pragma once
 // The Qt views of the six Goto dialogs and the Goto menu's commands over the line list.
+#include "app/define/datatypeoptions.h"
 #include "gotodialogs.h"
 
 #include <QDialog>
@@ -57,7 +58,7 @@ private:
 class GotoVariableView : public GotoListView {
 public:
     GotoVariableView(GotoVariableModel& model, QWidget* parent = nullptr);
-    std::array<QRadioButton*, 3> optDataType{};
+    DataTypeOptions optDataType{};
 
 private:
     void ShowType();
