@@ -148,6 +148,29 @@ std::string PairName(const testing::TestParamInfo<std::tuple<std::int16_t, std::
 INSTANTIATE_TEST_SUITE_P(Formats, AdpcmFormatPairs,
                          testing::Combine(testing::ValuesIn(kFormats), testing::ValuesIn(kFormats)), PairName);
 
+class AdpcmFromWaveRates : public AdpcmFiles, public testing::WithParamInterface<std::tuple<std::int16_t, int>> {};
+
+TEST_P(AdpcmFromWaveRates, ResampleToTheSamplesTheyCode)
+{
+    const auto [format, khz] = GetParam();
+    const std::uint32_t rate = khz == 11 ? 11025 : khz == 22 ? 22050 : 44100;
+    WaveSpec wave;
+    wave.rate = rate;
+    wave.data = SampleBytes(Tones(3 * rate, 8000));
+    WriteFile(Path("in.wav"), wave.Build());
+    const auto fromWave = [this, khz](std::int16_t to, const std::string& target) {
+        return _Convert(Path("in.wav").c_str(), FormatWave16, static_cast<std::int16_t>(khz), target.c_str(), to, 8);
+    };
+    ASSERT_EQ(fromWave(FormatLinear16, Path("at8k.lin")), ResultOk);
+    const std::size_t at8k = std::filesystem::file_size(Path("at8k.lin")) / 2;
+    ASSERT_EQ(fromWave(format, Path("coded")), ResultOk);
+    EXPECT_EQ(std::filesystem::file_size(Path("coded")), FileSize(format, at8k));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, AdpcmFromWaveRates,
+                         testing::Combine(testing::Values(FormatRhetorex32, FormatRhetorex24, FormatOki32, FormatOki24),
+                                          testing::Values(11, 22, 44)));
+
 class AdpcmAnyBytes : public AdpcmFiles, public testing::WithParamInterface<std::int16_t> {};
 
 TEST_P(AdpcmAnyBytes, DecodeWholeAndAnOddLastByteIsDropped)
