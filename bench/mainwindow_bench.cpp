@@ -72,7 +72,10 @@ void BM_Open9999(benchmark::State& st)
     for (auto _ : st) {
         EditorState& s = window.state();
         s.FileTitle = "Untitled";
-        OpenFile(s.app, window, s.FileTitle, s.FilePath, "big.tlq", path);
+        if (!OpenFile(s.app, window, s.FileTitle, s.FilePath, "big.tlq", path) || window.lstEdit()->count() != 9999) {
+            st.SkipWithError("the file was not opened");
+            break;
+        }
         QApplication::processEvents();
     }
 }
