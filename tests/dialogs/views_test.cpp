@@ -2,6 +2,7 @@
 // table, mirrors its model, and hands the line back when the user types and clicks OK.
 #include "app/dialogs/commanddialogs.h"
 #include "app/dialogs/dialogview.h"
+#include "app/helpviewer.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QApplication>
@@ -51,6 +52,9 @@ TEST_F(Views, EveryDialogOfTheTableOpensAndCancels)
             EXPECT_TRUE(v.isVisible());
             EXPECT_EQ(v.okButton()->text(), "&Ok");
             EXPECT_EQ(v.cancelButton()->text(), "&Cancel");
+            // F1 in any of its boxes opens the dialog's help topic.
+            EXPECT_EQ(HelpContextOf(v.labelBox()), HelpContextOf(&v));
+            EXPECT_GT(HelpContextOf(&v), 100) << entry.first;
             Type(v.cancelButton(), "\r");
         });
         dialogs.ShowDialog(entry.first);
