@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace sndwarp {
 
@@ -57,6 +58,26 @@ void UnpackNibbles(std::uint16_t fileWord, std::int16_t* samples, Decode&& decod
     samples[1] = decode((word >> 8) & 15);
     samples[2] = decode((word >> 4) & 15);
     samples[3] = decode(word & 15);
+}
+
+// The control block of a 32K codec: the encoder's state with the word it fills, and the
+// decoder's state. One kind serves both directions; the tag tells which.
+template <class Encoder, class Decoder>
+struct Adpcm32ControlBlock : ControlBlock {
+    using ControlBlock::ControlBlock;
+
+    Encoder Enc;
+    NibblePacker Packer;
+    Decoder Dec;
+};
+
+// Creates a 32K codec's block: type 0 compresses (the family's first tag), type 1 expands.
+template <class Block>
+BlockPtr CreateAdpcm32Block(int type, std::string_view routine, std::string_view kind, std::int16_t compressTag)
+{
+    if (type != 0 && type != 1)
+        InvalidCreateType(routine, kind);
+    return NewBlock<Block>(routine, static_cast<std::int16_t>(compressTag + type));
 }
 
 // Stores a stage's counts and gives its status.

@@ -135,23 +135,11 @@ SpanCounts Oki32Decode(Oki32Decoder& dec, std::span<const std::uint16_t> in, std
     }
 }
 
-namespace {
-
-struct Oki32ControlBlock : ControlBlock {
-    using ControlBlock::ControlBlock;
-
-    Oki32Encoder Enc;
-    NibblePacker Packer;
-    Oki32Decoder Dec;
-};
-
-} // namespace
+using Oki32ControlBlock = Adpcm32ControlBlock<Oki32Encoder, Oki32Decoder>;
 
 BlockPtr SNQ_Oki32Create(int type)
 {
-    if (type != 0 && type != 1)
-        InvalidCreateType("SNQ_Oki32Create", "Oki32");
-    return NewBlock<Oki32ControlBlock>("SNQ_Oki32Create", type == 0 ? TagOki32Compress : TagOki32Expand);
+    return CreateAdpcm32Block<Oki32ControlBlock>(type, "SNQ_Oki32Create", "Oki32", TagOki32Compress);
 }
 
 std::int16_t SNQ_CompressOki32(ControlBlock* block, const std::uint16_t* in, std::uint32_t inCount,

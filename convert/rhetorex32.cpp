@@ -162,23 +162,11 @@ SpanCounts Rhet32Decode(Rhet32State& dec, std::span<const std::uint16_t> in, std
     return n;
 }
 
-namespace {
-
-struct Rhet32ControlBlock : ControlBlock {
-    using ControlBlock::ControlBlock;
-
-    NibblePacker Packer;
-    Rhet32State Enc;
-    Rhet32State Dec;
-};
-
-} // namespace
+using Rhet32ControlBlock = Adpcm32ControlBlock<Rhet32State, Rhet32State>;
 
 BlockPtr SNQ_Rhet32Create(int type)
 {
-    if (type != 0 && type != 1)
-        InvalidCreateType("SNQ_Rhet32Create", "Rhet32");
-    return NewBlock<Rhet32ControlBlock>("SNQ_Rhet32Create", type == 0 ? TagRhet32Compress : TagRhet32Expand);
+    return CreateAdpcm32Block<Rhet32ControlBlock>(type, "SNQ_Rhet32Create", "Rhet32", TagRhet32Compress);
 }
 
 std::int16_t SNQ_CompressRhet32(ControlBlock* block, const std::uint16_t* in, std::uint32_t inCount,
