@@ -97,6 +97,8 @@ DefineTablesView::DefineTablesView(DefineTablesModel& model, QWidget* parent)
     for (int f = 0; f < kTableFields; ++f) {
         auto* label = new QLabel(QStringLiteral("%1:").arg(f + 1, 2, 10, QChar('0')));
         cboVariable[f] = new QComboBox;
+        cboVariable[f]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        cboVariable[f]->setMinimumContentsLength(14);
         cboVariable[f]->addItems(entries);
         label->setBuddy(cboVariable[f]);
         own->addWidget(label, 1 + f % 12, (f / 12) * 2);

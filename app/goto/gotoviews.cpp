@@ -85,12 +85,13 @@ GotoListView::GotoListView(GotoListModel& model, const char* caption, QWidget* p
     setWindowTitle(QString::fromLatin1(caption));
     SetHelpContext(this, hcGoto);
     list = new QListWidget;
-    auto* column = new QVBoxLayout;
-    controls_ = column;
+    above_ = new QHBoxLayout;
+    controls_ = new QVBoxLayout;
     auto* row = new QHBoxLayout;
     row->addWidget(list, 1);
-    row->addLayout(column);
+    row->addLayout(controls_);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(above_);
     layout->addLayout(row, 1);
     layout->addLayout(OkCancel(cmdOk, cmdCancel));
     connect(list, &QListWidget::currentRowChanged, this, [this](int row) { model_.SetCurrent(row); });
@@ -122,6 +123,7 @@ GotoVariableView::GotoVariableView(GotoVariableModel& model, QWidget* parent)
 {
     QGroupBox* fraDataType = MakeDataTypeFrame(optDataType, [this](Long t) { model_.SetDataType(t); });
     controls_->addWidget(fraDataType);
+    controls_->addStretch();
     connect(list, &QListWidget::currentRowChanged, this, [this] { ShowType(); });
     ShowType();
 }
@@ -139,8 +141,9 @@ GotoPathView::GotoPathView(GotoPathModel& model, QWidget* parent)
     for (const std::string& type : model.PathTypes())
         cboPath->addItem(ToQt(type));
     cboPath->setCurrentIndex(model.CurrentPathType());
-    controls_->addWidget(lblSelectPath);
-    controls_->addWidget(cboPath);
+    lblSelectPath->setBuddy(cboPath);
+    above_->addWidget(lblSelectPath);
+    above_->addWidget(cboPath, 1);
     connect(cboPath, &QComboBox::currentIndexChanged, this, [this, &model](int index) {
         model.ChoosePathType(index);
         FillList();

@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -49,7 +50,8 @@ protected:
     // Shows the model's list again (after the path type changed).
     void FillList();
     void Ok();
-    QLayout* controls_; // the column beside the list, for the dialog's own controls
+    QBoxLayout* above_;    // the row above the list, for the dialog's own controls
+    QBoxLayout* controls_; // the column beside the list, likewise
 
 private:
     GotoListModel& model_;
