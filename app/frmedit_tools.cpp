@@ -1,21 +1,35 @@
-// The sound tools: Recording, Listen and Convert.
+// The sound tools: Recording, Listen and Convert, each a modal window that reports
+// through the main window's messages.
 #include "app/frmedit.h"
+#include "app/qtui.h"
+#include "app/soundtools/convertwindow.h"
+#include "app/soundtools/listenwindow.h"
+#include "app/soundtools/recorder.h"
 
 namespace tolmar {
 
 void frmEdit::mnuRecording_Click()
 {
-    ShowNotAvailable("Recording");
+    QtWaveFileChooser files;
+    RecorderModel model(view(), files, ToQt(settings().ApplPathName()));
+    RecorderView window(model, this);
+    window.exec();
 }
 
 void frmEdit::mnuListen_Click()
 {
-    ShowNotAvailable("Listen");
+    ListenModel model(state().SpeechFormat, view());
+    model.Form_Load();
+    ListenView window(model, this);
+    window.exec();
 }
 
 void frmEdit::mnuConvert_Click()
 {
-    ShowNotAvailable("Convert");
+    ConvertModel model(application(), state().SpeechFormat, view());
+    model.Form_Load();
+    ConvertView window(model, this);
+    window.exec();
 }
 
 } // namespace tolmar

@@ -42,6 +42,8 @@ public:
     qint64 position() const;
     qint64 length() const;
     QString fileName() const { return fileName_; }
+    // The file the recording now belongs to, after it was copied there from a save.
+    void setFileName(const QString& fileName) { fileName_ = fileName; }
     const WaveData& wave() const { return wave_; }
     QString errorString() const { return error_; }
 

@@ -1,0 +1,78 @@
+#include "filelistsview.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+namespace tolmar {
+
+FileListsView::FileListsView(SpeechFileLists& lists, QWidget* parent) : QWidget(parent), lists_(lists)
+{
+    drv = new QComboBox;
+    drv->addItems(SpeechFileLists::Drives());
+    dir = new QListWidget;
+    fil = new QListWidget;
+    fil->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(drv, 0, 0);
+    grid->addWidget(dir, 1, 0);
+    grid->addWidget(fil, 0, 1, 2, 1);
+
+    connect(drv, &QComboBox::activated, this, [this](int i) {
+        if (OnDrive)
+            OnDrive(drv->itemText(i));
+    });
+    // A folder is opened by a double-click or Enter, as in the platform's folder lists.
+    connect(dir, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        if (OnFolder)
+            OnFolder(item->data(Qt::UserRole).toString());
+    });
+    connect(fil, &QListWidget::currentRowChanged, this, [this](int row) { lists_.SetListIndex(row); });
+    connect(fil, &QListWidget::itemDoubleClicked, this, [this] {
+        if (OnDoubleClick)
+            OnDoubleClick();
+    });
+}
+
+void FileListsView::Refresh()
+{
+    {
+        const QSignalBlocker block(drv);
+        const int index = drv->findText(lists_.Drive());
+        if (index < 0 && !lists_.Drive().isEmpty())
+            drv->addItem(lists_.Drive());
+        drv->setCurrentIndex(drv->findText(lists_.Drive()));
+    }
+    // The folder list shows the way down from the root, indented, then the subfolders.
+    dir->clear();
+    const QStringList chain = lists_.FolderChain();
+    for (qsizetype i = 0; i < chain.size(); ++i) {
+        const QString name = i == 0 ? QDir::toNativeSeparators(chain[i]) : QDir(chain[i]).dirName();
+        auto* item = new QListWidgetItem(QString(i * 2, QLatin1Char(' ')) + name, dir);
+        item->setData(Qt::UserRole, chain[i]);
+        if (i == chain.size() - 1)
+            dir->setCurrentItem(item);
+    }
+    for (const QString& sub : lists_.Subfolders()) {
+        auto* item = new QListWidgetItem(QString(chain.size() * 2, QLatin1Char(' ')) + QDir(sub).dirName(), dir);
+        item->setData(Qt::UserRole, sub);
+    }
+    const QSignalBlocker block(fil);
+    if (fil->count() != lists_.Files().size() || [&] {
+            for (int i = 0; i < fil->count(); ++i)
+                if (fil->item(i)->text() != lists_.Files()[i])
+                    return true;
+            return false;
+        }()) {
+        fil->clear();
+        fil->addItems(lists_.Files());
+    }
+    fil->setCurrentRow(lists_.ListIndex());
+    if (lists_.ListIndex() < 0)
+        fil->clearSelection();
+}
+
+} // namespace tolmar
