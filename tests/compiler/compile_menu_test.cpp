@@ -17,7 +17,6 @@ protected:
         window.SetMessageSink(&messages);
         EditorState& s = window.state();
         MakeEveryFunctionApp(s.app);
-        FillPrototypeVariables(s.app);
         s.FileTitle = "EVERY.tlq";
         s.FilePath = "/apps/EVERY.tlq";
         s.Phase = EditorPhase::FileRead;

@@ -29,26 +29,10 @@ inline Change Relabel(int funcNo, const std::string& label)
     return [funcNo, label](Application& app) { app.Lines[LineOfFunction(app, funcNo)].Label.set(label); };
 }
 
-// The shared application leaves six of Prototype's eight variables empty, which no
-// Prototype dialog does (it fills all eight) and the compiler reports like any other
-// undeclared operand; here they are filled so that the application compiles.
-inline void FillPrototypeVariables(Application& app)
-{
-    const int line = LineOfFunction(app, 55);
-    LoadFuncParm(app, line);
-    auto& prototype = app.WorkingParm<PrototypeParm>(55);
-    for (Variable& v : prototype.Var) {
-        if (v.Type == dtEmpty)
-            v = DeclaredVariable(app, "Counter");
-    }
-    UpdateFuncParm(app, line, 55);
-}
-
 inline std::unique_ptr<Application> EveryFunctionApp(const Change& change = {})
 {
     auto app = std::make_unique<Application>();
     MakeEveryFunctionApp(*app);
-    FillPrototypeVariables(*app);
     if (change)
         change(*app);
     return app;

@@ -382,8 +382,9 @@ void MakeEveryFunctionApp(Application& app)
             auto& r = Fresh<PrototypeParm>(app, n);
             r.Func = TypedConstant(dtLongConst, "12");
             r.Check[0] = 1;
-            r.Var[0] = var("Counter");
-            r.Var[1] = var("Name");
+            // The Prototype dialog fills all eight variables, and the compiler checks them all.
+            r.Var = {var("Counter"), var("Name"), var("Amount"), var("Digits"),
+                     var("Keys"), var("Number"), var("Text"), TypedConstant(dtLongConst, "8")};
             r.Labels[0] = text16(0);
             r.PathType = kGeneral;
             r.PathVar = {FixedText<28>::of("GenDir"), FixedText<28>::of("GenDir2"),
