@@ -33,6 +33,12 @@ void PackBytes(PcmControlBlock& b, const std::uint16_t* in, std::uint32_t inCoun
     std::uint16_t word = b.Word;
     int count = b.Count;
     while (written < capacity && used < inCount) {
+        if (count == 0 && inCount - used >= 2) { // a whole word at once
+            word = static_cast<std::uint16_t>(encode(samples[used]) << 8 | encode(samples[used + 1]));
+            out[written++] = SwapBytes16(word);
+            used += 2;
+            continue;
+        }
         word = static_cast<std::uint16_t>((word << 8) | encode(samples[used]));
         if (++count == 2) {
             out[written++] = SwapBytes16(word);

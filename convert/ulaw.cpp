@@ -2,7 +2,10 @@
 #include "codecs.h"
 #include "pcm.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <cstddef>
 
 namespace sndwarp {
 
@@ -11,18 +14,26 @@ namespace {
 constexpr int kClip = 32635;
 constexpr int kBias = 132;
 
+// A biased magnitude's exponent (the position of its highest bit above bit 7) and
+// mantissa (the four bits below that bit) depend only on its bits above the lowest
+// three, so the encoder looks them up by those.
+constexpr auto kSegmentCodes = [] {
+    std::array<std::uint8_t, ((kClip + kBias) >> 3) + 1> codes{};
+    for (std::size_t i = kBias >> 3; i < codes.size(); ++i) {
+        const auto biased = static_cast<unsigned>(i << 3);
+        const int exponent = std::bit_width(biased) - 8;
+        codes[i] = static_cast<std::uint8_t>(exponent << 4 | ((biased >> (exponent + 3)) & 0x0F));
+    }
+    return codes;
+}();
+
 } // namespace
 
 std::uint8_t LinearToULaw(std::int16_t sample)
 {
     const int sign = sample < 0 ? 0x80 : 0;
-    int magnitude = sample < 0 ? -sample : sample;
-    if (magnitude > kClip)
-        magnitude = kClip;
-    magnitude += kBias;
-    const int exponent = std::bit_width(static_cast<unsigned>(magnitude)) - 8;
-    const int mantissa = (magnitude >> (exponent + 3)) & 0x0F;
-    return static_cast<std::uint8_t>(~(sign | (exponent << 4) | mantissa));
+    const int magnitude = std::min(sample < 0 ? -sample : static_cast<int>(sample), kClip);
+    return static_cast<std::uint8_t>(~(sign | kSegmentCodes[static_cast<std::size_t>(magnitude + kBias) >> 3]));
 }
 
 std::int16_t ULawToLinear(std::uint8_t code)
