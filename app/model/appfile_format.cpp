@@ -128,17 +128,27 @@ private:
 // in the program; such a file is refused rather than let through.
 bool Terminated(std::string_view field)
 {
-    // Fields are mostly blanks behind a short value: compare eight bytes at a time, and
-    // in the first chunk that is not all blanks find its last non-blank byte by its bits.
+    // Fields are mostly blanks behind a short value: compare eight bytes at a time from
+    // the end, and in the first chunk that is not all blanks find its last non-blank byte
+    // by its bits. A short rest at the front is read as the first eight bytes, masked.
     constexpr std::uint64_t kBlanks = 0x2020202020202020;
     const char* p = field.data();
     std::size_t n = field.size();
     if constexpr (std::endian::native == std::endian::little) {
-        for (; n >= 8; n -= 8) {
-            std::uint64_t chunk;
-            std::memcpy(&chunk, p + n - 8, 8);
-            if (const std::uint64_t differs = chunk ^ kBlanks)
-                return p[n - 8 + (63 - std::countl_zero(differs)) / 8] == '\0';
+        if (n >= 8) {
+            for (;;) {
+                const std::size_t at = n >= 8 ? n - 8 : 0;
+                std::uint64_t chunk;
+                std::memcpy(&chunk, p + at, 8);
+                std::uint64_t differs = chunk ^ kBlanks;
+                if (n < 8)
+                    differs &= (std::uint64_t(1) << (8 * n)) - 1;
+                if (differs)
+                    return p[at + (63 - std::countl_zero(differs)) / 8] == '\0';
+                if (n <= 8)
+                    return false;
+                n -= 8;
+            }
         }
     }
     while (n > 0 && p[n - 1] == ' ')
@@ -180,15 +190,6 @@ const std::array<TextFields, kFuncCount>& TextFieldTable()
         return t;
     }();
     return table;
-}
-
-bool ImageTerminated(int funcNo, const Byte* image)
-{
-    for (const auto& [at, width] : TextFieldTable()[funcNo]) {
-        if (!Terminated({reinterpret_cast<const char*>(image) + at, width}))
-            return false;
-    }
-    return true;
 }
 
 FileHdrBuffer UpgradedHeader(const OldFileHeader& old)
@@ -363,15 +364,19 @@ ParsedFile ParseApplicationFile(std::vector<Byte> bytes, const Application& app,
     file.records.reserve(count);
     file.fileLine.reserve(count);
 
+    static_assert(kFuncNoAt == ImageSizeOf<FixedText<16>>());
+    const auto& textFields = TextFieldTable();
     for (int i = 0; i < count; ++i) {
-        FuncLine& line = file.lines.emplace_back();
-        if (!in.Get(line))
+        const Byte* line = in.Take(tlq::kLineSize);
+        if (!line)
             return damaged(Damage::TooShort, i);
-        if (!AllTerminated(line))
+        const auto text = [line](std::size_t at, std::size_t width) {
+            return std::string_view(reinterpret_cast<const char*>(line) + at, width);
+        };
+        if (!Terminated(text(0, kFuncNoAt)) || !Terminated(text(kFuncNoAt + 2, tlq::kLineSize - kFuncNoAt - 2)))
             return damaged(Damage::TextWithoutNul, i);
-        const int f = line.FuncNo;
+        const int f = GetInteger(line + kFuncNoAt);
         if (f == kDiscontinuedFunction && dropDiscontinued) {
-            file.lines.pop_back();
             if (!in.Take(kWhereClauseSize))
                 return damaged(Damage::TooShort, i);
             ++file.dropped;
@@ -402,8 +407,11 @@ ParsedFile ParseApplicationFile(std::vector<Byte> bytes, const Application& app,
         }
         if (!record)
             return damaged(Damage::TooShort, i);
-        if (!ImageTerminated(f, record))
-            return damaged(Damage::TextWithoutNul, i);
+        for (const auto& [at, width] : textFields[f]) {
+            if (!Terminated({reinterpret_cast<const char*>(record) + at, width}))
+                return damaged(Damage::TextWithoutNul, i);
+        }
+        file.lines.push_back(line);
         file.records.push_back(record);
         file.fileLine.push_back(i);
     }

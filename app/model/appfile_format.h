@@ -79,6 +79,9 @@ void WriteHeader(std::vector<Byte>& out, const FileHdrBuffer& header);
 // Why a file was refused as damaged.
 enum class Damage { None, TooShort, LineCount, UnknownFunction, TextWithoutNul, DataType };
 
+// Where a FuncLine image holds its function number.
+constexpr std::size_t kFuncNoAt = 16;
+
 // A file parsed whole: its header, and for every line kept its FuncLine and its record
 // in the current layout. Texts and records that need no upgrade are read where they lie
 // in the file's bytes, which the parsed file keeps.
@@ -86,7 +89,7 @@ struct ParsedFile {
     std::vector<Byte> bytes;
     tlq::Version version = tlq::Version::Other;
     FileHdrBuffer header;
-    std::vector<FuncLine> lines;
+    std::vector<const Byte*> lines;     // each kept line's FuncLine image
     std::vector<const Byte*> records;   // each kept line's record image
     std::vector<int> fileLine;          // each kept line's number in the file
     std::deque<std::array<Byte, tlq::kLargestUpgrade>> upgraded; // records converted from older layouts
@@ -96,6 +99,9 @@ struct ParsedFile {
     Damage damage = Damage::None;
     int damageLine = -1;   // the line (as counted in the file) where the damage was found
     long long damageValue = 0;
+
+    std::size_t LineCount() const { return lines.size(); }
+    int FuncNo(std::size_t k) const { return GetInteger(lines[k] + kFuncNoAt); }
 
     // The list text of kept line k, as stored or with its new number when it moved up,
     // assigned into `text` (whose storage is reused).

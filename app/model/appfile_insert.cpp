@@ -204,7 +204,7 @@ void MergeDeclarations(Application& app, const FileHdrBuffer& file)
 
 void InsertLines(Application& app, const ParsedFile& file, int position)
 {
-    const int inserted = static_cast<int>(file.lines.size());
+    const int inserted = static_cast<int>(file.LineCount());
     // Move the lines behind the position down, the last one first.
     for (int j = app.LineCount - 1; j >= position; --j) {
         app.Lines[j + inserted] = app.Lines[j];
@@ -250,7 +250,7 @@ bool InsertFile(Application& app, EditorView& view, const std::string& title, co
         DamagedFileMessage(view, title, file);
         return false;
     }
-    if (!InsertChecks(app, file.header, view).Pass(static_cast<int>(file.lines.size())))
+    if (!InsertChecks(app, file.header, view).Pass(static_cast<int>(file.LineCount())))
         return false;
 
     MergeDeclarations(app, file.header);

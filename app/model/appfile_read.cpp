@@ -29,13 +29,13 @@ void TakeOver(Application& app, ParsedFile& file)
     app.PrgHdr_DBTable = h.Tables;
     // Only a current file that lost no lines keeps the compiled state it was saved with.
     app.Compiled = file.version == tlq::Version::Current && file.dropped == 0 && h.Compiled != 0;
-    app.LineCount = static_cast<int>(file.lines.size());
-    for (std::size_t i = 0; i < file.lines.size(); ++i)
+    app.LineCount = static_cast<int>(file.LineCount());
+    for (std::size_t i = 0; i < file.LineCount(); ++i)
         StoreParsedLine(app, static_cast<int>(i), file, i);
     LoadLastRecords(app, file);
     // Assigning into the strings already there reuses their storage.
-    app.ListItems.resize(file.lines.size());
-    for (std::size_t i = 0; i < file.lines.size(); ++i)
+    app.ListItems.resize(file.LineCount());
+    for (std::size_t i = 0; i < file.LineCount(); ++i)
         file.ListText(i, app.ListItems[i]);
     app.FormatVersion = FixedText<5>::of(kFormatVersion);
     app.Changed = false;

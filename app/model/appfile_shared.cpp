@@ -67,16 +67,16 @@ void VersionMessage(EditorView& view, const std::string& title, std::span<const 
 
 void StoreParsedLine(Application& app, int slot, const ParsedFile& file, std::size_t line)
 {
-    const FuncLine& l = file.lines[line];
-    app.Lines[slot] = l;
+    FuncLine& l = app.Lines[slot];
+    ReadImage(l, file.lines[line]);
     std::memcpy(app.FuncParmBuffer[slot].data(), file.records[line], FuncRecLen(l.FuncNo));
 }
 
 void LoadLastRecords(Application& app, const ParsedFile& file)
 {
     std::array<bool, kFuncCount> done{};
-    for (std::size_t k = file.lines.size(); k-- > 0;) {
-        const int f = file.lines[k].FuncNo;
+    for (std::size_t k = file.LineCount(); k-- > 0;) {
+        const int f = file.FuncNo(k);
         if (!done[f]) {
             done[f] = true;
             ReadImage(app.Working[f], file.records[k]);

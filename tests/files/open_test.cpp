@@ -380,3 +380,38 @@ TEST_F(OldFile, V309WithoutDroppedLinesIsStillNotCompiled)
 
 } // namespace
 } // namespace tolmar::test
+
+namespace tolmar::test {
+namespace {
+
+// A text field is whole when its last non-blank byte is its NUL, wherever that lies.
+TEST(Open, TextFieldsAreCheckedForTheirNulAtEveryPosition)
+{
+    struct Label { std::string bytes; bool whole; };
+    const Label labels[] = {
+        {std::string(1, '\0') + std::string(15, ' '), true},
+        {"abcdefghijklmno" + std::string(1, '\0'), true},
+        {"abcdefg" + std::string(1, '\0') + std::string(8, ' '), true},
+        {"abcdefgh" + std::string(1, '\0') + std::string(7, ' '), true},
+        {"a b" + std::string(1, '\0') + "x" + std::string(1, '\0') + std::string(10, ' '), true},
+        {std::string(16, ' '), false},
+        {std::string(1, '\0') + std::string(14, ' ') + "x", false},
+        {"abcdefgh" + std::string(8, ' '), false},
+        {"abcdefg" + std::string(9, ' '), false},
+        {std::string(16, 'x'), false},
+    };
+    for (const Label& l : labels) {
+        SCOPED_TRACE(NullToSpace(l.bytes));
+        Bytes file = SmallFile();
+        std::copy(l.bytes.begin(), l.bytes.end(), file.begin() + kFirstLine);
+        MemoryFiles files;
+        Put(files, file);
+        auto app = NewApp();
+        FakeView view;
+        std::string title = "Untitled", path;
+        EXPECT_EQ(OpenFile(*app, view, title, path, "x.tlq", "x.tlq", files), l.whole);
+    }
+}
+
+} // namespace
+} // namespace tolmar::test
