@@ -215,7 +215,11 @@ void CommandDialogView::Refresh()
                 widget->clear();
                 widget->addItems(items);
             }
-            widget->setCurrentIndex(b->combo->listIndex);
+            // Typing leaves no entry selected; resetting the index then would move the caret.
+            const bool typed = b->combo->editable && b->combo->listIndex < 0
+                && FromBox(widget->currentText()) == b->combo->text;
+            if (!typed)
+                widget->setCurrentIndex(b->combo->listIndex);
             if (b->combo->editable && FromBox(widget->currentText()) != b->combo->text)
                 widget->setEditText(ToQt(b->combo->text));
         } else if (b->box) {

@@ -119,6 +119,24 @@ TEST_F(Views, ChoosingInAComboRunsTheModelsHandler)
     EXPECT_EQ(state->CurParmText, ListText(0, "", "NAME = hello"));
 }
 
+TEST_F(Views, TypingInsideAComboTextKeepsTheCaretWhereItWas)
+{
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    PrepareNewLine(0);
+    WhenShown([&](CommandDialogView& v) {
+        const auto combos = v.findChildren<QComboBox*>();
+        const int name = combos.at(0)->findText("NAME", Qt::MatchStartsWith);
+        emit combos.at(0)->activated(name);
+        QLineEdit* source = combos.at(1)->lineEdit();
+        source->selectAll();
+        Type(source, "helo");
+        source->setCursorPosition(3);
+        Type(source, "lx");
+        EXPECT_EQ(source->text(), "hellxo");
+    });
+    dialogs.ShowDialog(0);
+}
+
 TEST_F(Views, TextOutsideLatin1NeverReachesARecord)
 {
     EXPECT_EQ(FromBox(QString::fromUtf8("Ab\xC3\xA6")), "Ab\xE6");
