@@ -2,6 +2,7 @@
 
 #include "app/editorstate.h"
 #include "app/helpviewer.h"
+#include "app/lineedit/centerform.h"
 #include "app/qtui.h"
 
 #include <QAudioDevice>
@@ -75,10 +76,9 @@ SystemFacts ReadSystemFacts()
     const auto mem = ProcFields("/proc/meminfo");
     f.totalPhysical = KilobytesField(mem, "MemTotal");
     f.availablePhysical = KilobytesField(mem, "MemAvailable");
-    // Virtual memory: what the system lets programs commit, and what of it is not committed.
-    f.totalVirtual = KilobytesField(mem, "CommitLimit");
-    const std::uint64_t committed = KilobytesField(mem, "Committed_AS");
-    f.availableVirtual = f.totalVirtual > committed ? f.totalVirtual - committed : 0;
+    // Virtual memory: physical memory and swap space together.
+    f.totalVirtual = f.totalPhysical + KilobytesField(mem, "SwapTotal");
+    f.availableVirtual = f.availablePhysical + KilobytesField(mem, "SwapFree");
     return f;
 }
 
@@ -126,13 +126,13 @@ frmAbout::frmAbout(EditorState& state, QWidget* parent) : QDialog(parent), state
     layout->addWidget(lblSystem_);
     layout->addWidget(cmdExit_, 0, Qt::AlignRight);
 
-    if (parent)
-        move(parent->frameGeometry().center() - rect().center());
-
     lblNameVersion_->setText(QStringLiteral("Tolmar V3.10.00\nTLQ File Format V3.10\n"
                                             "Copyright \u00A9 the Tolmar developers. All rights reserved."));
     lblCopyright_->setText(QStringLiteral("Tolmar developers\nVoice response application editor"));
     lblSystem_->setText(ToQt(SystemSummary(ReadSystemFacts(), QLocale())).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    // Placed once its texts give it its size.
+    adjustSize();
+    CenterForm(this);
     cmdExit_->setFocus();
     PlayOpeningSound();
 }

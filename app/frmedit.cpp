@@ -354,6 +354,9 @@ void frmEdit::readSettings()
     // screen again, so it comes back to the default placement instead.
     const bool maximised = LooksMaximised(stored, screen.width());
     normalRect_ = PixelRect(maximised ? DefaultPlacement(screen) : stored);
+    // A placement on a screen that is no longer there would hide the window.
+    if (!QRect(QPoint(0, 0), screen / kTwipsPerPixel).intersects(normalRect_))
+        normalRect_ = PixelRect(DefaultPlacement(screen));
     move(normalRect_.topLeft());
     resize(normalRect_.size());
     if (maximised)

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -145,6 +146,9 @@ HelpViewer::HelpViewer(const QString& collectionFile, QWidget* parent)
     layout->addWidget(splitter);
     resize(820, 560);
 
+    // The contents open one level deep once the engine has read them.
+    connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this,
+            [this] { engine_->contentWidget()->expandToDepth(0); });
     const auto open = [this](const QUrl& page) { browser_->setSource(page); };
     connect(engine_->contentWidget(), &QHelpContentWidget::linkActivated, this, open);
     connect(engine_->indexWidget(), &QHelpIndexWidget::documentActivated, this,

@@ -54,6 +54,8 @@ public:
     // Opens the topic of a help-context number; an unknown number opens the contents.
     void ShowTopic(int helpContext);
 
+    QHelpEngine& engine() { return *engine_; }
+
     // The page the viewer shows, for tests.
     QUrl CurrentPage() const;
     // The page of a help-context number; an empty URL when there is none.

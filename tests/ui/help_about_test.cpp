@@ -4,6 +4,10 @@
 #include "ui_support.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QHelpEngine>
+#include <QHelpSearchEngine>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QLabel>
@@ -42,6 +46,28 @@ TEST(HelpTest, ShowTopicOpensThePageOfTheNumber)
     EXPECT_TRUE(viewer.CurrentPage().toString().endsWith(QStringLiteral("dlg-get-keys.html")));
     viewer.ShowTopic(999);
     EXPECT_EQ(viewer.CurrentPage(), viewer.TopicPage(0));
+}
+
+// Waits for signal of sender, at most 30 s.
+template <class Sender, class Signal>
+void WaitFor(const Sender* sender, Signal signal)
+{
+    QEventLoop loop;
+    QObject::connect(sender, signal, &loop, &QEventLoop::quit);
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+TEST(HelpTest, FullTextSearchFindsThePagesOfAWord)
+{
+    HelpViewer viewer(HelpCollectionFile());
+    // The viewer has the index brought up to date as it opens; it reports the end.
+    QHelpSearchEngine* search = viewer.engine().searchEngine();
+    WaitFor(search, &QHelpSearchEngine::indexingFinished);
+    search->search(QStringLiteral("termination"));
+    WaitFor(search, &QHelpSearchEngine::searchingFinished);
+    ASSERT_EQ(search->searchResultCount(), 1);
+    EXPECT_TRUE(search->searchResults(0, 1).first().url().toString().endsWith(QStringLiteral("dlg-get-keys.html")));
 }
 
 TEST(HelpTest, F1AsksForTheFocusedWindowsNumber)

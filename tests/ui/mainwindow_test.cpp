@@ -470,6 +470,15 @@ TEST_F(MainWindowTest, PlacementWithLeftOtherThanTopOpensNormal)
     EXPECT_FALSE(w->windowState() & Qt::WindowMaximized);
 }
 
+TEST_F(MainWindowTest, PlacementOffTheScreenFallsBackToTheDefault)
+{
+    const QSize screen = ScreenTwips();
+    StorePlacement({0, 300, screen.width() + 3000, 6000, 4000});
+    w = MakeWindow();
+    w->show();
+    EXPECT_NEAR(w->CurrentPlacement().Left, DefaultPlacement(screen).Left, kTwipsPerPixel);
+}
+
 TEST_F(MainWindowTest, WindowClosedMaximisedIsRecognisedAtTheNextStart)
 {
     w->show();
