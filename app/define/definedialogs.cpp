@@ -110,8 +110,22 @@ DefineTablesView::DefineTablesView(DefineTablesModel& model, QWidget* parent)
     order.insert(order.end(), {lstVariable, cmdAdd, cmdModify, cmdDelete, cmdClear, cmdOk, cmdCancel, txtName});
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    txtName->installEventFilter(this);
     Refresh();
     cboVariable[0]->setFocus();
+}
+
+bool DefineTablesView::eventFilter(QObject* watched, QEvent* event)
+{
+    // Any character typed in the name box starts a new table, also one the box refuses.
+    if (watched == txtName && event->type() == QEvent::KeyPress) {
+        const QString key = static_cast<QKeyEvent*>(event)->text();
+        if (!key.isEmpty() && key != QStringLiteral("\r")) {
+            model_.TypeName(model_.NameText());
+            Refresh();
+        }
+    }
+    return DefineListView::eventFilter(watched, event);
 }
 
 void DefineTablesView::RefreshOwn()

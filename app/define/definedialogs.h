@@ -42,6 +42,7 @@ public:
 protected:
     void NameEdited(const std::string& text) override { model_.TypeName(text); }
     void RefreshOwn() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // Opens the dialog of Define menu item `defineIndex` (0 variables, 1 to 5 the path types,

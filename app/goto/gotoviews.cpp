@@ -95,11 +95,24 @@ GotoListView::GotoListView(GotoListModel& model, const char* caption, QWidget* p
     layout->addLayout(row, 1);
     layout->addLayout(OkCancel(cmdOk, cmdCancel));
     connect(list, &QListWidget::currentRowChanged, this, [this](int row) { model_.SetCurrent(row); });
-    connect(list, &QListWidget::itemActivated, this, &GotoListView::Ok);
+    connect(list, &QListWidget::itemDoubleClicked, this, &GotoListView::Ok);
+    list->installEventFilter(this);
     connect(cmdOk, &QPushButton::clicked, this, &GotoListView::Ok);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     FillList();
     list->setFocus();
+}
+
+bool GotoListView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Ok();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void GotoListView::FillList()

@@ -47,6 +47,9 @@ public:
     QPushButton *cmdOk, *cmdCancel;
 
 protected:
+    // Enter in the list chooses its item, and only once: the key does not go on to the
+    // dialog's default button.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // Shows the model's list again (after the path type changed).
     void FillList();
     void Ok();

@@ -63,8 +63,10 @@ TEST_F(DefineViewTest, TablesDialogBindsTheChosenFieldAndTypingStartsAfresh)
     view.cboVariable[23]->setCurrentIndex(1);
     emit view.cboVariable[23]->activated(1);
     EXPECT_EQ(model.Fields()[23], 1);
-    Type(view.txtName, "Orders");
+    Type(view.txtName, "\"");  // refused, and still a new start
     EXPECT_EQ(view.cboVariable[23]->currentIndex(), 0);
+    EXPECT_EQ(view.txtName->text(), "");
+    Type(view.txtName, "Orders");
     view.cboVariable[23]->setCurrentIndex(1);
     emit view.cboVariable[23]->activated(1);
     view.cmdAdd->click();

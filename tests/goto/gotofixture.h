@@ -24,6 +24,24 @@ protected:
     void SetUp() override { MakeEveryFunctionApp(state->app); }
 
     int LineOf(int funcNo) const { return LineOfFunction(state->app, funcNo); }
+
+    // Declares the Long variable "Probe" and makes the Random and the Get Channel No.
+    // lines use it, so that exactly these two lines use it whatever else the fixture holds.
+    Variable DeclareProbe()
+    {
+        const Variable probe{dtLong, FixedText<28>::of("Probe")};
+        Application& app = state->app;
+        app.PrgHdr_Variable[10] = probe;
+        for (int funcNo : {11, 41}) {
+            LoadFuncParm(app, LineOf(funcNo));
+            if (funcNo == 11)
+                app.WorkingParm<RandomParm>(funcNo).Var = probe;
+            else
+                app.WorkingParm<ChannelNoParm>(funcNo).Var = probe;
+            UpdateFuncParm(app, LineOf(funcNo), funcNo);
+        }
+        return probe;
+    }
     std::set<int> Only(int funcNo) const { return {LineOf(funcNo)}; }
     void ExpectNotFound(const std::string& text) const
     {

@@ -13,23 +13,27 @@ using NextSearchTest = GotoTest;
 
 TEST_F(NextSearchTest, NextFindsTheFollowingUseAndWrapsToTheTop)
 {
-    state->GotoVarKey = DeclaredVariable(state->app, "Amount"); // Calculate and Variable Export use it
-    lines.selected = Only(2);
+    state->GotoVarKey = DeclareProbe();
+    lines.selected = Only(11);
     EXPECT_EQ(NextSearch(*state, GotoKind::Variable, lines, messages), NextResult::Found);
-    EXPECT_EQ(lines.selected, Only(17));
+    EXPECT_EQ(lines.selected, Only(41));
     NextSearch(*state, GotoKind::Variable, lines, messages);
-    EXPECT_EQ(lines.selected, Only(2));
+    EXPECT_EQ(lines.selected, Only(11));
     NextSearch(*state, GotoKind::Variable, lines, messages);
-    EXPECT_EQ(lines.selected, Only(17));
+    EXPECT_EQ(lines.selected, Only(41));
     EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(NextSearchTest, TheOnlyUseIsFoundAgainAndStandsAloneInTheSelection)
 {
-    state->GotoVarKey = DeclaredVariable(state->app, "Keys"); // Get Keys alone
-    lines.selected = {0, LineOf(7), LineOf(9)};
+    state->GotoVarKey = DeclareProbe();
+    // Random no longer uses it; Get Channel No. is the only line that does.
+    LoadFuncParm(state->app, LineOf(11));
+    state->app.WorkingParm<RandomParm>(11).Var = DeclaredVariable(state->app, "Counter");
+    UpdateFuncParm(state->app, LineOf(11), 11);
+    lines.selected = {0, LineOf(41), LineOf(45)};
     NextSearch(*state, GotoKind::Variable, lines, messages);
-    EXPECT_EQ(lines.selected, Only(7));
+    EXPECT_EQ(lines.selected, Only(41));
 }
 
 TEST_F(NextSearchTest, TheSearchStartsAfterTheFirstSelectedLineOrAtTheTop)

@@ -5,6 +5,7 @@
 #include "app/goto/gotoviews.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -50,12 +51,12 @@ protected:
 
 TEST_F(GotoMenuTest, NextMovesTheSelectionOfTheLineList)
 {
-    state->GotoVarKey = DeclaredVariable(state->app, "Amount");
-    list.item(LineOf(2))->setSelected(true);
+    state->GotoVarKey = DeclareProbe();
+    list.item(LineOf(11))->setSelected(true);
     list.item(LineOf(30))->setSelected(true);
     GotoMenuCommand(5, *state, &list, messages, nullptr);
-    EXPECT_EQ(SelectedRows(), std::vector<int>{LineOf(17)});
-    EXPECT_EQ(list.currentRow(), LineOf(17));
+    EXPECT_EQ(SelectedRows(), std::vector<int>{LineOf(41)});
+    EXPECT_EQ(list.currentRow(), LineOf(41));
 }
 
 TEST_F(GotoMenuTest, NextWithoutAKeyOpensTheDialogAndDoesNothingMore)
@@ -89,6 +90,19 @@ TEST_F(GotoMenuTest, AVariableChosenInTheDialogIsFound)
     });
     EXPECT_EQ(SelectedRows(), std::vector<int>{LineOf(7)});
     EXPECT_EQ(state->GotoVarKey, DeclaredVariable(state->app, "Keys"));
+}
+
+TEST_F(GotoMenuTest, EnterInTheListChoosesOnce)
+{
+    WithDialog([&] { GotoMenuCommand(6, *state, &list, messages, nullptr); }, [](QDialog* d) {
+        auto* view = static_cast<GotoListView*>(d);
+        view->list->setCurrentItem(view->list->findItems("L1", Qt::MatchExactly).at(0));
+        view->list->setFocus();
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QApplication::sendEvent(view->list, &enter);
+        d->reject();
+    });
+    ExpectNotFound("Selected label L1 not found.");
 }
 
 } // namespace
