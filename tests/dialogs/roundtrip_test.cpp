@@ -1,0 +1,46 @@
+// Every dialog, opened for Modify on its line of the every-function application and
+// accepted unchanged, writes back exactly the record it loaded: no field is dropped,
+// moved or normalised on the way. The working record is reset between load and OK, so a
+// field the dialog shows but does not write shows up as a difference (the line numbers
+// beside labels, which no dialog writes, are -1 in both).
+#include "app/dialogs/commanddialogs.h"
+#include "app/model/image.h"
+#include "app/model/nametables.h"
+#include "tests/support/core_support.h"
+#include "tests/support/every_function.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tolmar {
+namespace {
+
+TEST(DialogRoundTrip, AnUnchangedLineComesBackByteForByte)
+{
+    for (const auto& [funcNo, entry] : Dialogs()) {
+        auto state = std::make_unique<EditorState>();
+        test::MakeEveryFunctionApp(state->app);
+        test::RecordingMessages messages;
+        const int line = test::LineOfFunction(state->app, funcNo);
+        ASSERT_GE(line, 0) << funcNo;
+        state->EditLine = true;
+        state->CurLine.FuncNo = static_cast<Integer>(funcNo);
+        state->CurParmText = NullToSpace(Names().FuncName[funcNo].view());
+        LineEditContext context{*state, messages, line};
+        std::unique_ptr<CommandDialog> dialog = entry.makeModel(context);
+        dialog->Load();
+        state->app.Working[funcNo] = state->app.Initial[funcNo];
+        ASSERT_TRUE(dialog->OkClick()) << "function " << funcNo << " refused its own line";
+        std::vector<Byte> written(FuncRecLen(funcNo));
+        WriteImage(state->app.Working[funcNo], written.data());
+        const auto& buffer = state->app.FuncParmBuffer[line];
+        EXPECT_EQ(written, std::vector<Byte>(buffer.begin(), buffer.begin() + FuncRecLen(funcNo))) << "function " << funcNo;
+        EXPECT_EQ(state->CurLine.Label, state->app.Lines[line].Label) << "function " << funcNo;
+        EXPECT_TRUE(messages.shown.empty()) << "function " << funcNo;
+        EXPECT_EQ(messages.beeps, 0);
+    }
+}
+
+} // namespace
+} // namespace tolmar
