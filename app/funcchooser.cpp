@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -88,9 +89,12 @@ frmFunc::frmFunc(EditorState& state, QWidget* parent)
 void frmFunc::LoadAndShow()
 {
     model_.Load();
-    list_->clear();
-    for (const std::string& name : model_.lstFunc.items)
-        list_->addItem(ToQt(name));
+    {
+        const QSignalBlocker block(list_);
+        list_->clear();
+        for (const std::string& name : model_.lstFunc.items)
+            list_->addItem(ToQt(name));
+    }
     list_->setCurrentRow(model_.lstFunc.listIndex);
     list_->setFocus();
     CenterForm(this);

@@ -177,6 +177,18 @@ TEST_F(EditWindow, AddGoesThroughTheChooserAndTheDialog)
     EXPECT_EQ(EditMenus(), "111111");
 }
 
+TEST_F(EditWindow, EnterAtOnceInTheChooserTakesTheFirstFunction)
+{
+    ModalScript script({[](QWidget* chooser) {
+                            auto* list = qobject_cast<frmFunc*>(chooser)->list();
+                            EXPECT_EQ(list->count(), 50);
+                            Key(list, Qt::Key_Return, "\r");
+                        }});
+    w->mnuEditItem_Click(0);
+    EXPECT_EQ(w->state().CurLine.FuncNo, 26); // Add Record, without a table: its message
+    EXPECT_EQ(messages.shown.size(), 1u);
+}
+
 TEST_F(EditWindow, AMissingDeclarationOrACancelAddsNothing)
 {
     {
