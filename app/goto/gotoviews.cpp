@@ -63,7 +63,8 @@ GotoLineNoView::GotoLineNoView(GotoLineNoModel& model, QWidget* parent) : QDialo
     row->addWidget(txtLineNo);
     layout->addLayout(row);
     layout->addLayout(OkCancel(cmdOk, cmdCancel));
-    connect(txtLineNo, &QLineEdit::returnPressed, this, &GotoLineNoView::Ok);
+    // Enter in the box reaches OK as the default button.
+    cmdOk->setDefault(true);
     connect(cmdOk, &QPushButton::clicked, this, &GotoLineNoView::Ok);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     txtLineNo->setFocus();

@@ -69,14 +69,22 @@ TEST_F(GotoMenuTest, NextWithoutAKeyOpensTheDialogAndDoesNothingMore)
     EXPECT_EQ(SelectedRows(), std::vector<int>{4});
 }
 
-TEST_F(GotoMenuTest, GotoLineNumberSelectsTheTypedLine)
+TEST_F(GotoMenuTest, GotoLineNumberTakesEnterInTheBoxAsOk)
 {
-    const QString title = WithDialog([&] { GotoMenuCommand(0, *state, &list, messages, nullptr); }, [](QDialog* d) {
+    const auto enter = [](QDialog* d, const char* text) {
         auto* box = d->findChild<QLineEdit*>();
-        box->setText("0012");
-        emit box->returnPressed();
+        box->setText(text);
+        box->setFocus();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QApplication::sendEvent(box, &key);
+    };
+    const QString title = WithDialog([&] { GotoMenuCommand(0, *state, &list, messages, nullptr); }, [&](QDialog* d) {
+        enter(d, "999");
+        EXPECT_TRUE(d->isVisible());
+        enter(d, "0012");
     });
     EXPECT_EQ(title, "Goto Line Number");
+    EXPECT_EQ(messages.beeps, 1);
     EXPECT_EQ(SelectedRows(), std::vector<int>{12});
 }
 
