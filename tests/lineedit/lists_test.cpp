@@ -174,6 +174,11 @@ TEST_F(LabelLists, ListTheLineLabelsAndShowALabelNoLineBearsAsText)
     GetListBoxLabel(app, combo, FixedText<16>{});
     EXPECT_EQ(combo.listIndex, -1);
     EXPECT_EQ(combo.text, "");
+    // A label borne by two lines is offered twice; the later entry is the selected one.
+    AddLine(13, "LOOP");
+    GetListBoxLabel(app, combo, FixedText<16>::of("LOOP"));
+    EXPECT_EQ(combo.items, (std::vector<std::string>{"END", "LOOP", "LOOP", "START"}));
+    EXPECT_EQ(combo.listIndex, 2);
 }
 
 TEST_F(LabelLists, ALabelIsReadWithoutOuterBlanksAndOnlyWhenItFits)

@@ -118,6 +118,8 @@ void frmWaitForCall::cboCallerIDTone_Click()
 bool frmWaitForCall::Accept(std::string& text)
 {
     WaitForCallParm& r = Working<WaitForCallParm>();
+    if (cboRings.listIndex < 0)
+        return Refuse(cboRings);
     FixedText<16> label;
     if (!ReadLabel(cboLabel, label))
         return Refuse(cboLabel);
