@@ -172,6 +172,14 @@ void HelpViewer::Present(int tab)
     tabs_->setCurrentIndex(tab);
     if (browser_->source().isEmpty())
         browser_->setSource(TopicPage(hcContents));
+    // Over a modal dialog a plain window would take no input until the dialog closes, so
+    // the viewer is then modal itself; over the main window it stays beside it.
+    QWidget* modal = QApplication::activeModalWidget();
+    const Qt::WindowModality modality = modal && modal != this ? Qt::ApplicationModal : Qt::NonModal;
+    if (windowModality() != modality) {
+        hide();
+        setWindowModality(modality);
+    }
     show();
     raise();
     activateWindow();

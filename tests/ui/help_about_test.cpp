@@ -4,6 +4,7 @@
 #include "ui_support.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QHelpEngine>
 #include <QHelpSearchEngine>
@@ -46,6 +47,22 @@ TEST(HelpTest, ShowTopicOpensThePageOfTheNumber)
     EXPECT_TRUE(viewer.CurrentPage().toString().endsWith(QStringLiteral("dlg-get-keys.html")));
     viewer.ShowTopic(999);
     EXPECT_EQ(viewer.CurrentPage(), viewer.TopicPage(0));
+}
+
+TEST(HelpTest, OverAModalDialogTheViewerTakesInput)
+{
+    HelpViewer viewer(HelpCollectionFile());
+    QDialog dialog;
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+    viewer.ShowTopic(310);
+    EXPECT_EQ(viewer.windowModality(), Qt::ApplicationModal);
+    EXPECT_TRUE(viewer.isVisible());
+    dialog.hide();
+    viewer.ShowTopic(20);
+    EXPECT_EQ(viewer.windowModality(), Qt::NonModal);
+    EXPECT_TRUE(viewer.isVisible());
 }
 
 // Waits for signal of sender, at most 30 s.

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QSettings>
+#include <QTest>
 
 namespace tolmar::test {
 namespace {
@@ -246,6 +247,33 @@ TEST_F(EditMenusTest, KeysActOnlyWhileTheirItemIsEnabled)
     w->UpdateMenus();
     w->lstEdit()->setCurrentRow(0);
     w->lstEdit_KeyDown(46);
+    EXPECT_EQ(w->lstEdit()->count(), 0);
+}
+
+// Shortcuts typed in the line list, as the user types them.
+class ShortcutTest : public EditMenusTest {
+protected:
+    void Type(QKeyCombination key)
+    {
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        w->lstEdit()->setFocus();
+        QTest::keyClick(w->lstEdit(), key.key(), key.keyboardModifiers());
+    }
+};
+
+TEST_F(ShortcutTest, CtrlAAddsALineInsteadOfSelectingAll)
+{
+    Type(Qt::CTRL | Qt::Key_A);
+    EXPECT_EQ(w->lstEdit()->count(), 4);
+}
+
+TEST_F(ShortcutTest, ShortcutsOfADisabledMenuDoNothing)
+{
+    messages.answers = {MsgResult::No};
+    w->mnuFileItem_Click(6); // Close: the Edit menu is disabled
+    Type(Qt::CTRL | Qt::Key_A);
+    EXPECT_EQ(w->application().LineCount, 0);
     EXPECT_EQ(w->lstEdit()->count(), 0);
 }
 
