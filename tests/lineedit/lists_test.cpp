@@ -91,7 +91,13 @@ struct TypedCase {
     std::string stored; // the constant's name when accepted
 };
 
-void PrintTo(const TypedCase& c, std::ostream* os) { *os << "type " << c.dataType << " '" << c.typed << "'"; }
+void PrintTo(const TypedCase& c, std::ostream* os)
+{
+    std::string shown;
+    for (char ch : c.typed)
+        shown += ch == '\t' ? std::string("\\t") : std::string(1, ch);
+    *os << "type " << c.dataType << " '" << shown << "'";
+}
 
 class TypedConstants : public ::testing::TestWithParam<TypedCase>, public EditFixture {};
 
