@@ -1,0 +1,107 @@
+// The Listen window's model without a sound server: what its list shows, the setting
+// from one opening to the next, and what a play does.
+#include "app/soundtools/listenwindow.h"
+#include "app/soundtools/playback.h"
+#include "tool_fixture.h"
+
+#include <memory>
+
+namespace tolmar {
+namespace {
+
+struct ListenWindowTest : test::SoundToolTest {
+    std::unique_ptr<ListenModel> Open(int speechFormat = 7)
+    {
+        auto model = std::make_unique<ListenModel>(speechFormat, ui, prog, data);
+        model->Form_Load();
+        return model;
+    }
+};
+
+TEST_F(ListenWindowTest, ListsEveryPlayableFileAndNoOther)
+{
+    const QStringList playable = {"a.wav", "B.WAV", "c.vox", "d.lin", "e.R32", "f.r24", "g.o32", "h.O24", "i.alw", "j.mlw"};
+    for (const QString& name : playable + QStringList{"notes.txt", "k.wav.bak", "l.ulw", "wav"})
+        Write(src + "/" + name, "x");
+    QDir(src).mkdir(QStringLiteral("sub.wav"));
+    SetSetting("ListenFileName", src + "/");
+    auto model = Open();
+    EXPECT_EQ(model->Path.Files(), playable);
+    EXPECT_EQ(model->Path.SelectedFile(), QStringLiteral("a.wav"));
+    EXPECT_TRUE(model->Path.Subfolders().contains(src + "/sub.wav"));
+}
+
+TEST_F(ListenWindowTest, TheStoredFileComesBack)
+{
+    WriteTone(dir.filePath("prog/first.wav"), 50);
+    WriteTone(prog + "/inprog.wav", 50);
+    WriteTone(src + "/Take.wav", 50);
+    WriteTone(src + "/other.wav", 50);
+    struct Case {
+        QString stored;
+        QString folder;
+        QString selected;
+    };
+    const Case cases[] = {
+        {QString(), dir.filePath("prog"), "first.wav"},
+        {src + "/Take.wav", src, "Take.wav"},
+        {src + "/take.wav", src, "other.wav"},
+        {src + "/", src, "other.wav"},
+        {dst + "/", dst, ""},
+        {dir.filePath("gone/Take.wav"), prog, "inprog.wav"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        SetSetting("ListenFileName", c.stored);
+        auto model = Open();
+        EXPECT_EQ(model->Path.Folder(), c.folder);
+        EXPECT_EQ(model->Path.SelectedFile(), c.selected);
+        EXPECT_EQ(QDir::currentPath(), c.folder);
+        EXPECT_TRUE(ui.shown.empty()) << LastText();
+    }
+}
+
+TEST_F(ListenWindowTest, ClosingStoresTheChoice)
+{
+    WriteTone(src + "/one.wav", 50);
+    WriteTone(src + "/two.wav", 50);
+    SetSetting("ListenFileName", src + "/one.wav");
+    auto model = Open();
+    model->Path.SetListIndex(1);
+    model->cmdExit_Click();
+    EXPECT_EQ(ReadSoundSetting("ListenFileName"), src + "/two.wav");
+    model = Open();
+    EXPECT_EQ(model->Path.SelectedFile(), QStringLiteral("two.wav"));
+    model->Path.ChooseFolder(dst); // the user's choice: the current folder stays
+    EXPECT_EQ(QDir::currentPath(), src);
+    model->Form_Unload();
+    EXPECT_EQ(ReadSoundSetting("ListenFileName"), dst + "/");
+}
+
+TEST_F(ListenWindowTest, PlayingGoesThroughTheTemporaryFile)
+{
+    WriteTone(src + "/hello.wav", 300);
+    ASSERT_EQ(ConvertSpeechFile(ui, QStringLiteral("test"), src + "/hello.wav", 4, 8, src + "/hello.vox", 8, 8), 0);
+    Write(src + "/broken.wav", "RIFF and nothing else");
+    SetSetting("ListenFileName", src + "/hello.vox");
+    auto model = Open(8); // ".vox" is the application's format, OKI 24K
+    model->filPath_DblClick();
+    EXPECT_EQ(LastText(), "No sound output device is available.");
+    WaveData played;
+    QString error;
+    ASSERT_TRUE(ReadWaveFile(data + "/listen.wav", played, error)) << error.toStdString();
+    EXPECT_EQ(played.bitsPerSample, 8);
+    EXPECT_NEAR(played.durationMs(), 300, 2);
+
+    // A damaged wave file is copied but refused by the device, with the reason.
+    ui.shown.clear();
+    model->Path.SelectName(QStringLiteral("broken.wav"));
+    model->cmdPlay_Click();
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].title, "Play Function");
+    EXPECT_EQ(model->Device().mode(), WaveDevice::NotOpen);
+    EXPECT_FALSE(model->Closed());
+}
+
+} // namespace
+} // namespace tolmar
