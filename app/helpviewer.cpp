@@ -38,6 +38,9 @@ protected:
     {
         if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
             return false;
+        // F1 in the viewer itself is the viewer's own business.
+        if (auto* widget = qobject_cast<QWidget*>(watched); widget && qobject_cast<HelpViewer*>(widget->window()))
+            return false;
         const QObject* source = QApplication::focusWidget();
         if (auto* menu = qobject_cast<QMenu*>(watched)) {
             source = menu->activeAction() ? static_cast<const QObject*>(menu->activeAction()) : menu;
