@@ -6,6 +6,7 @@
 #include "app/model/image.h"
 #include "app/qtui.h"
 #include "tests/support/core_support.h"
+#include "tests/support/every_function.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -278,6 +279,23 @@ TEST_F(EditWindow, DeletingEveryLineDisablesWhatNeedsLines)
     EXPECT_EQ(EditMenus(), "100000");
     EXPECT_FALSE(w->mnuFileItem(2)->isEnabled());
     EXPECT_TRUE(w->application().Changed);
+}
+
+TEST_F(EditWindow, ModifyOfALineWhoseDialogIsNotThereYetSaysSoAndKeepsTheLine)
+{
+    test::MakeEveryFunctionApp(w->application());
+    w->LinesChanged();
+    const int line = test::LineOfFunction(w->application(), 20); // Wait for Key
+    const auto before = w->application().ListItems;
+    const auto buffer = w->application().FuncParmBuffer[line];
+    Select({}, line);
+    w->mnuEditItem_Click(2);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "The dialog of this function is not available yet.");
+    EXPECT_EQ(messages.shown[0].title, "Wait for Key");
+    EXPECT_EQ(w->application().ListItems, before);
+    EXPECT_EQ(w->application().FuncParmBuffer[line], buffer);
+    EXPECT_FALSE(w->application().Changed);
 }
 
 } // namespace
