@@ -133,6 +133,30 @@ TEST_F(DefinePathsTest, TwentyPerType)
     EXPECT_EQ(messages.shown.back().text, "Path name P3 exist already.");
 }
 
+TEST_F(DefinePathsTest, ClearAsksFirstAndCancelWritesNothing)
+{
+    Declare(0, 0, "Alpha", Stored("alpha"));
+    Declare(0, 1, "Zed", Stored("zed"));
+    const auto before = app->PrgHdr_PathVariable;
+    DefinePathsModel dlg = Open(kExport);
+    messages.answers.push_back(MsgResult::Ok);
+    dlg.Clear();
+    EXPECT_EQ(messages.shown.at(0).text, "Clear all the path names ?");
+    EXPECT_EQ(messages.shown.at(0).title, "Confirm clear");
+    EXPECT_TRUE(dlg.Names().empty());
+    EXPECT_FALSE(dlg.ModifyEnabled() || dlg.DeleteEnabled() || dlg.ClearEnabled());
+    dlg.Cancel();
+    EXPECT_EQ(app->PrgHdr_PathVariable, before);
+    EXPECT_TRUE(app->Changed);
+
+    DefinePathsModel again = Open(kExport);
+    again.Select(1);
+    again.Delete();
+    again.Ok();
+    EXPECT_EQ(app->PathVar(0, 0).Name.value(), "Alpha");
+    EXPECT_EQ(app->PathVar(0, 1), EmptyPathVariable);
+}
+
 TEST_F(DefinePathsTest, AStoredFolderThatCannotBeShownIsReportedAndKept)
 {
     Declare(0, 0, "Gone", Stored("gone"));

@@ -77,11 +77,13 @@ TEST_F(MenuCommandTest, NextVariableAsksFirstThenRepeatsTheSearchAcrossAnotherOp
     messages.answers.push_back(MsgResult::No); // no compile before closing
     w->mnuFileItem(6)->trigger();
     ASSERT_EQ(w->application().LineCount, 0);
+    w->mnuFileItem(0)->trigger(); // New
+    messages.shown.clear();
     Open(Path("remarks.tlq"));
     ASSERT_EQ(w->application().LineCount, 5);
     w->mnuGotoItem(5)->trigger();
-    ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[1].text, "Selected variable Amount not found.");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Selected variable Amount not found.");
     messages.shown.clear();
 
     messages.answers.push_back(MsgResult::No);
