@@ -86,10 +86,12 @@ void frmEdit::mnuFileItem_Click(int Index)
         std::string title, path;
         if (!ChooseApplicationFile(true, title, path))
             return;
+        SetApplPathFrom(path, title);
+        // The application takes the new name only once its file exists under it.
+        if (!SaveFile(s.app, *this, path, true, 0, lstEdit_->count() - 1))
+            return;
         s.FileTitle = title;
         s.FilePath = path;
-        SetApplPathFrom(path, title);
-        SaveFile(s.app, *this, s.FilePath, true, 0, lstEdit_->count() - 1);
         SetCaption(s.FileTitle);
         break;
     }

@@ -337,6 +337,18 @@ TEST_F(MainWindowTest, SaveAsRenamesAndHeadsTheRecentFiles)
     EXPECT_TRUE(QFile::exists(ToQt(copy)));
 }
 
+TEST_F(MainWindowTest, FailedSaveAsKeepsTheFormerName)
+{
+    WriteApplicationFile(Path("demo.tlq"), 2);
+    Open(Path("demo.tlq"));
+    files.answers = {Path("missing/copy.tlq")};
+    w->mnuFileItem_Click(3);
+    ASSERT_FALSE(messages.shown.empty()) << "the failure is reported";
+    EXPECT_EQ(w->state().FilePath, Path("demo.tlq"));
+    EXPECT_EQ(Caption(*w), kCaption + "demo.tlq");
+    EXPECT_TRUE(w->recentFileItems().isEmpty());
+}
+
 TEST_F(MainWindowTest, RecentFilesRotateInTheMenu)
 {
     WriteApplicationFile(Path("demo.tlq"), 1);
