@@ -11,6 +11,8 @@
 #include "app/model/programerror.h"
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tolmar {

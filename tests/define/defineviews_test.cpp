@@ -1,5 +1,6 @@
 // The Define dialogs' widgets follow their models and pass the user's actions on.
 #include "app/define/definedialogs.h"
+#include "app/helpviewer.h"
 #include "tests/support/core_support.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ TEST_F(DefineViewTest, VariablesDialogAddsWhatIsTypedAndWritesOnOk)
     DefineVariablesModel model(*app, messages);
     DefineVariablesView view(model);
     EXPECT_EQ(view.windowTitle(), "Define Variable");
+    EXPECT_EQ(HelpContextOf(view.txtName), hcDefine); // F1 opens the Define topic
     EXPECT_FALSE(view.cmdAdd->isEnabled());
     EXPECT_TRUE(view.cmdAdd->isDefault());
     EXPECT_TRUE(view.optDataType[0]->isChecked());

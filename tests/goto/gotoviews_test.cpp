@@ -3,6 +3,7 @@
 #include "gotofixture.h"
 
 #include "app/goto/gotoviews.h"
+#include "app/helpviewer.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -92,6 +93,7 @@ TEST_F(GotoMenuTest, AVariableChosenInTheDialogIsFound)
 {
     WithDialog([&] { GotoMenuCommand(4, *state, &list, messages, nullptr); }, [](QDialog* d) {
         auto* view = static_cast<GotoVariableView*>(d);
+        EXPECT_EQ(HelpContextOf(view->list), hcGoto);
         view->list->setCurrentItem(view->list->findItems("Keys", Qt::MatchExactly).at(0));
         EXPECT_TRUE(view->optDataType[2]->isChecked()); // Keys is a String
         view->cmdOk->click();
