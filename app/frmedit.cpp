@@ -324,7 +324,7 @@ void frmEdit::Beep()
 
 void frmEdit::SetCaption(const std::string& fileTitle)
 {
-    setWindowTitle(ToQt(kCaptionPrefix + fileTitle));
+    setWindowTitle(ToQt(kCaptionPrefix) + PathToQt(fileTitle));
 }
 
 void frmEdit::AddRecentFile(const std::string& path)
@@ -362,7 +362,7 @@ void frmEdit::readSettings()
     if (maximised)
         setWindowState(Qt::WindowMaximized);
 
-    settings_.LoadApplPath(FromQt(QCoreApplication::applicationDirPath()));
+    settings_.LoadApplPath(PathFromQt(QCoreApplication::applicationDirPath()));
     settings_.LoadRecentFiles();
     LoadRecentFiles();
     state_->SpeechFormat = settings_.LoadSpeechFormat();
@@ -443,10 +443,10 @@ void frmEdit::LoadRecentFiles()
         if (names[i].empty())
             continue;
         // The path is kept beside the caption: an "&" in it must not become an access key.
-        QString shown = ToQt(names[i]);
+        QString shown = PathToQt(names[i]);
         shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
         auto* item = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), this);
-        item->setData(ToQt(names[i]));
+        item->setData(PathToQt(names[i]));
         SetHelpContext(item, hcFile);
         connect(item, &QAction::triggered, this, [this, i] { mnuFileArray_Click(i + 1); });
         mnuFile_->addAction(item);

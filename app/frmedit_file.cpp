@@ -34,12 +34,12 @@ bool frmEdit::MayReplaceApplication()
 
 bool frmEdit::ChooseApplicationFile(bool save, std::string& title, std::string& path)
 {
-    const QString folder = ToQt(settings_.ApplPathName());
+    const QString folder = PathToQt(settings_.ApplPathName());
     QString chosen;
     const bool ok = save ? files_->ChooseSave(this, folder, chosen) : files_->ChooseOpen(this, folder, chosen);
     if (!ok)
         return false;
-    path = FromQt(chosen);
+    path = PathFromQt(chosen);
     title = TitleOf(path);
     return true;
 }
@@ -133,7 +133,7 @@ void frmEdit::mnuFileItem_Click(int Index)
         if (ShowMessage("Delete file: " + s.FilePath + " ?", "Confirm delete", MsgButtons::OkCancel,
                         MsgIcon::Exclamation) != MsgResult::Ok)
             return;
-        if (!QFile::remove(ToQt(s.FilePath)))
+        if (!QFile::remove(PathToQt(s.FilePath)))
             return;
         s.FileTitle = kUntitled;
         s.FilePath.clear();
@@ -157,7 +157,7 @@ void frmEdit::mnuFileArray_Click(int Index)
     if (!MayReplaceApplication())
         return;
     EditorState& s = *state_;
-    const std::string path = FromQt(mnuFileArray_[Index - 1]->data().toString());
+    const std::string path = PathFromQt(mnuFileArray_[Index - 1]->data().toString());
     if (OpenFile(s.app, *this, s.FileTitle, s.FilePath, TitleOf(path), path)) {
         s.Phase = EditorPhase::FileRead;
         UpdateMenus();

@@ -3,12 +3,24 @@
 #include "app/model/programerror.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 
 #include <cstdlib>
 
 namespace tolmar {
+
+QString PathToQt(const std::string& path)
+{
+    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+std::string PathFromQt(const QString& path)
+{
+    const QByteArray b = QFile::encodeName(path);
+    return {b.constData(), static_cast<std::size_t>(b.size())};
+}
 
 MsgResult QtMessageSink::ShowMessage(const std::string& text, const std::string& title,
                                      MsgButtons buttons, MsgIcon icon)

@@ -12,6 +12,11 @@ namespace tolmar {
 inline QString ToQt(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 inline std::string FromQt(const QString& s) { const QByteArray b = s.toLatin1(); return {b.constData(), static_cast<std::size_t>(b.size())}; }
 
+// File paths are kept as the operating system spells them (its file-name encoding), so
+// that any file the dialogs offer can be opened; these convert them for the screen.
+QString PathToQt(const std::string& path);
+std::string PathFromQt(const QString& path);
+
 class QtMessageSink : public MessageSink {
 public:
     explicit QtMessageSink(QWidget* parent = nullptr) : parent_(parent) {}

@@ -24,9 +24,9 @@ public:
             return fallback;
         return static_cast<int>(v);
     }
-    std::string Text(const QString& key) { return FromQt(s_.value(key).toString()); }
+    std::string Path(const QString& key) { return PathFromQt(s_.value(key).toString()); }
     void Write(const char* key, int value) { s_.setValue(QLatin1String(key), QString::number(value)); }
-    void Write(const QString& key, const std::string& value) { s_.setValue(key, ToQt(value)); }
+    void WritePath(const QString& key, const std::string& path) { s_.setValue(key, PathToQt(path)); }
 
 private:
     QSettings s_;
@@ -115,7 +115,7 @@ void EditorSettings::LoadRecentFiles()
 {
     Store store;
     for (int i = 0; i < 4; ++i)
-        recent_[i] = store.Text(RecentKey(i));
+        recent_[i] = store.Path(RecentKey(i));
 }
 
 bool EditorSettings::AddRecentFile(const std::string& path)
@@ -130,21 +130,21 @@ bool EditorSettings::AddRecentFile(const std::string& path)
     recent_[0] = path;
     Store store;
     for (int i = 0; i < 4; ++i)
-        store.Write(RecentKey(i), recent_[i]);
+        store.WritePath(RecentKey(i), recent_[i]);
     LoadRecentFiles();
     return true;
 }
 
 void EditorSettings::LoadApplPath(const std::string& programFolder)
 {
-    applPath_ = Store().Text(QStringLiteral("ApplPathName"));
+    applPath_ = Store().Path(QStringLiteral("ApplPathName"));
     if (applPath_.empty())
         applPath_ = programFolder;
 }
 
 void EditorSettings::SaveApplPath() const
 {
-    Store().Write(QStringLiteral("ApplPathName"), applPath_);
+    Store().WritePath(QStringLiteral("ApplPathName"), applPath_);
 }
 
 } // namespace tolmar

@@ -2,7 +2,7 @@
 // The editor's settings in the per-user store: application "Tolmar", section "Settings".
 // Window placement in twips, the speech format, the four recent files and the folder of
 // the last chosen application file. Values are decimal text; a missing or unreadable key
-// reads as its default.
+// reads as its default. Paths are held as the operating system spells them (PathToQt).
 #include <QSize>
 
 #include <array>

@@ -391,6 +391,25 @@ TEST_F(MainWindowTest, RecentFileWithAnAmpersandOpensThatFile)
     EXPECT_EQ(EnabledOf(*w), kEverything);
 }
 
+TEST_F(MainWindowTest, FileNamesBeyondLatin1OpenFromTheRecentFiles)
+{
+    const QString name = QStringLiteral("\u0141\u00f3d\u017a \u20ac.tlq");
+    const std::string path = PathFromQt(dir.filePath(name));
+    WriteApplicationFile(Path("demo.tlq"), 2);
+    Open(Path("demo.tlq"));
+    files.answers = {path};
+    w->mnuFileItem_Click(3);
+    ASSERT_TRUE(QFile::exists(dir.filePath(name)));
+    EXPECT_TRUE(w->windowTitle().endsWith(name));
+    messages.answers = {MsgResult::No};
+    w->mnuFileItem_Click(6);
+    ASSERT_EQ(w->recentFileItems().size(), 1);
+    EXPECT_TRUE(w->recentFileItems()[0]->text().endsWith(name));
+    w->recentFileItems()[0]->trigger();
+    EXPECT_EQ(w->lstEdit()->count(), 2);
+    EXPECT_EQ(w->state().FilePath, path);
+}
+
 TEST_F(MainWindowTest, SavePartWritesFromTheFirstToTheLastSelectedLine)
 {
     WriteApplicationFile(Path("demo.tlq"), 9);

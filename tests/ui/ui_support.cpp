@@ -11,14 +11,14 @@ namespace tolmar::test {
 
 bool ScriptedFiles::Answer(const QString& folder, QString& path)
 {
-    folders.push_back(FromQt(folder));
+    folders.push_back(PathFromQt(folder));
     if (answers.empty())
         return false;
     const std::string answer = answers.front();
     answers.pop_front();
     if (answer.empty())
         return false;
-    path = ToQt(answer);
+    path = PathToQt(answer);
     return true;
 }
 

@@ -51,7 +51,7 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override;
     std::unique_ptr<frmEdit> MakeWindow();
-    std::string Path(const std::string& name) const { return FromQt(dir.filePath(ToQt(name))); }
+    std::string Path(const std::string& name) const { return PathFromQt(dir.filePath(PathToQt(name))); }
     // Opens path through File > Open.
     void Open(const std::string& path);
     void SelectRows(std::initializer_list<int> rows);
