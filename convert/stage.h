@@ -18,9 +18,7 @@
 //     chain.cpp (extension, bits, create routines, expand and compress stages), naming the
 //     routines of codecs.h; nothing is registered at run time.
 //  5. Sources: add the .cpp to the source list in convert/CMakeLists.txt and its test to
-//     tests/convert/CMakeLists.txt. Routines whose codec has not landed yet are stubbed in
-//     adpcm_pending.cpp: delete each stub when its real routine lands (and the file, with
-//     its line in convert/CMakeLists.txt, when it is empty).
+//     tests/convert/CMakeLists.txt.
 //
 // Units: on the linear side a unit is one signed 16-bit sample; on the coded side one
 // 16-bit word exactly as it lies in the file. Packed codes are in file order: a stage
