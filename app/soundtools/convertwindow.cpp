@@ -209,8 +209,9 @@ ConvertView::ConvertView(ConvertModel& model, QWidget* parent) : QDialog(parent)
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(lblSource, 0, 0);
-    grid->addWidget(source, 1, 0, 2, 1);
-    grid->addWidget(cmdConvert, 1, 1, 2, 1, Qt::AlignCenter);
+    // Both sides' lists start on one line, below the target's voice path row.
+    grid->addWidget(source, 2, 0);
+    grid->addWidget(cmdConvert, 2, 1, Qt::AlignCenter);
     grid->addWidget(LabelTarget, 0, 2);
     auto* pathRow = new QHBoxLayout;
     pathRow->addWidget(lblPathVar);
@@ -244,7 +245,7 @@ ConvertView::ConvertView(ConvertModel& model, QWidget* parent) : QDialog(parent)
     connect(cmdExit, &QPushButton::clicked, this, [this] { Act([&] { model_.cmdExit_Click(); }); });
 
     Refresh();
-    setFixedSize(sizeHint().expandedTo(QSize(760, 420)));
+    setFixedSize(sizeHint().expandedTo(QSize(900, 420)));
     CenterForm(this);
     target->fil->setFocus();
 }
