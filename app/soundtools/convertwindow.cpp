@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryFile>
 
 #include <filesystem>
 
@@ -50,6 +49,21 @@ QString CaptionOf(int speechFormat)
 void Exclaim(MessageSink& ui, const std::string& text, const std::string& title)
 {
     ui.ShowMessage(text, title, MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+// A free name beside the target and exactly as long, so the library's limit on name
+// lengths takes or refuses it just as it would the target: the first letter of the
+// name becomes a mark. The library creates the file anew.
+QString PartNameFor(const QString& target)
+{
+    const qsizetype nameAt = target.lastIndexOf(QLatin1Char('/')) + 1;
+    for (const QChar mark : QStringLiteral("~#_=+%")) {
+        QString part = target;
+        part[nameAt] = mark;
+        if (part != target && !QFileInfo::exists(part))
+            return part;
+    }
+    return target + QStringLiteral(".part");
 }
 
 } // namespace
@@ -107,13 +121,7 @@ void ConvertModel::cmdConvert_Click()
 
 void ConvertModel::ConvertInto(const QString& source, const QString& target)
 {
-    QString partName;
-    {
-        // Reserves a name of the target's folder; the library creates the file anew.
-        QTemporaryFile reserve(JoinPath(QFileInfo(target).absolutePath(), QStringLiteral("~XXXXXX")));
-        partName = reserve.open() ? reserve.fileName() : target + QStringLiteral(".part");
-    }
-    QFile::remove(partName);
+    const QString partName = PartNameFor(target);
     const int result = ConvertSpeechFile(ui_, QStringLiteral("Convert Function"), source, sfWave8, 8, partName,
                                          speechFormat_, 8);
     if (result != 0) {

@@ -103,6 +103,30 @@ TEST_F(ConvertWindowTest, AFailedConversionKeepsTheOlderTarget)
     EXPECT_EQ(TargetFolderEntries(), QStringList{"greeting.O32"});
 }
 
+TEST_F(ConvertWindowTest, TargetNamesUpToTheLibrarysLimitConvert)
+{
+    WriteTone(src + "/a.wav", 100);
+    // The library takes names of up to 79 characters; the window checks none itself.
+    for (const int length : {79, 80}) {
+        SCOPED_TRACE(length);
+        const QString folder = dir.filePath(QString(length - int(dir.path().size()) - 7, QLatin1Char('t')));
+        QDir().mkpath(folder);
+        const QString target = folder + "/a.O32";
+        ASSERT_EQ(target.size(), length);
+        Sides(src + "/a.wav", folder + "/");
+        ui.shown.clear();
+        auto model = Open(7);
+        model->cmdConvert_Click();
+        if (length == 79) {
+            EXPECT_TRUE(ui.shown.empty()) << LastText();
+            EXPECT_EQ(QFile(target).size(), 400);
+        } else {
+            EXPECT_EQ(LastText(), "Error opening output filename.");
+            EXPECT_TRUE(QDir(folder).isEmpty());
+        }
+    }
+}
+
 TEST_F(ConvertWindowTest, NothingSelectedGivesEachCommandsMessage)
 {
     Sides(src + "/", dst + "/"); // both folders empty
