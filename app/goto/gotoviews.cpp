@@ -164,20 +164,27 @@ GotoPathView::GotoPathView(GotoPathModel& model, QWidget* parent)
     });
 }
 
-namespace {
-
-void Run(QDialog& view)
+GotoFunctionView::GotoFunctionView(GotoFunctionModel& model, QWidget* parent)
+    : GotoListView(model, GotoFunctionModel::kCaption, parent)
 {
-    CenterForm(&view);
-    view.exec();
+    // The function names stand in two columns.
+    list->setFlow(QListView::TopToBottom);
+    list->setWrapping(true);
+    list->setResizeMode(QListView::Adjust);
 }
 
-void ShowList(GotoListModel& model, const char* caption, QWidget* parent)
+namespace {
+
+// Opens the dialog over the main window, unless its model closed it already (a dialog
+// with nothing to offer says so and closes).
+template <class View, class Model, class... Caption>
+void Run(Model& model, QWidget* parent, Caption... caption)
 {
     if (model.Closed())
         return;
-    GotoListView view(model, caption, parent);
-    Run(view);
+    View view(model, caption..., parent);
+    CenterForm(&view);
+    view.exec();
 }
 
 void ShowDialog(int index, EditorState& state, GotoLineList& lines, MessageSink& sink, QWidget* parent)
@@ -185,48 +192,34 @@ void ShowDialog(int index, EditorState& state, GotoLineList& lines, MessageSink&
     switch (index) {
     case 0: {
         GotoLineNoModel model(state, lines, sink);
-        GotoLineNoView view(model, parent);
-        Run(view);
+        Run<GotoLineNoView>(model, parent);
         break;
     }
     case 1: {
         GotoLabelModel model(state, lines, sink);
         model.Activate();
-        ShowList(model, GotoLabelModel::kCaption, parent);
+        Run<GotoListView>(model, parent, GotoLabelModel::kCaption);
         break;
     }
     case 2: {
         GotoFunctionModel model(state, lines, sink);
-        if (model.Closed())
-            break;
-        GotoListView view(model, GotoFunctionModel::kCaption, parent);
-        // The function names stand in two columns.
-        view.list->setFlow(QListView::TopToBottom);
-        view.list->setWrapping(true);
-        view.list->setResizeMode(QListView::Adjust);
-        Run(view);
+        Run<GotoFunctionView>(model, parent);
         break;
     }
     case 4: {
         GotoVariableModel model(state, lines, sink);
-        if (model.Closed())
-            break;
-        GotoVariableView view(model, parent);
-        Run(view);
+        Run<GotoVariableView>(model, parent);
         break;
     }
     case 6: {
         GotoLabelParmModel model(state, lines, sink);
         model.Activate();
-        ShowList(model, GotoLabelParmModel::kCaption, parent);
+        Run<GotoListView>(model, parent, GotoLabelParmModel::kCaption);
         break;
     }
     case 8: {
         GotoPathModel model(state, lines, sink);
-        if (model.Closed())
-            break;
-        GotoPathView view(model, parent);
-        Run(view);
+        Run<GotoPathView>(model, parent);
         break;
     }
     default: break;

@@ -60,6 +60,11 @@ private:
     GotoListModel& model_;
 };
 
+class GotoFunctionView : public GotoListView {
+public:
+    GotoFunctionView(GotoFunctionModel& model, QWidget* parent = nullptr);
+};
+
 class GotoVariableView : public GotoListView {
 public:
     GotoVariableView(GotoVariableModel& model, QWidget* parent = nullptr);
