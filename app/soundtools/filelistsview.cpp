@@ -11,7 +11,7 @@ namespace tolmar {
 FileListsView::FileListsView(SpeechFileLists& lists, QWidget* parent) : QWidget(parent), lists_(lists)
 {
     drv = new QComboBox;
-    drv->addItems(SpeechFileLists::Drives());
+    drv->addItems(lists.Drives());
     dir = new QListWidget;
     fil = new QListWidget;
     fil->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -9,53 +9,30 @@
 
 namespace tolmar {
 
-SpeechFileLists::SpeechFileLists(const QString& pattern) : patterns_(pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {}
+namespace {
 
-QStringList SpeechFileLists::Drives()
-{
-    QStringList drives;
-    for (const QFileInfo& d : QDir::drives())
-        drives << d.absoluteFilePath();
-    return drives;
-}
+// The folder lists move the current folder with every step; the user's own choices in
+// these windows must leave it where it is.
+class CurrentFolderKept {
+public:
+    ~CurrentFolderKept() { QDir::setCurrent(saved_); }
 
-QString SpeechFileLists::DriveOf(const QString& path) const
-{
-    const QString clean = QDir::fromNativeSeparators(path);
-    for (const QString& d : Drives())
-        if (clean.startsWith(d, Qt::CaseInsensitive))
-            return d;
-    return {};
-}
+private:
+    QString saved_ = QDir::currentPath();
+};
 
-QStringList SpeechFileLists::FolderChain() const
-{
-    QStringList chain;
-    if (folder_.isEmpty())
-        return chain;
-    QDir dir(folder_);
-    do
-        chain.prepend(dir.absolutePath());
-    while (dir.cdUp());
-    return chain;
-}
+} // namespace
 
-QStringList SpeechFileLists::Subfolders() const
+SpeechFileLists::SpeechFileLists(const QString& pattern)
+    : patterns_(pattern.split(QLatin1Char(';'), Qt::SkipEmptyParts)), drive_(lists_.Drive())
 {
-    QStringList folders;
-    if (folder_.isEmpty())
-        return folders;
-    const QDir dir(folder_);
-    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
-        folders << dir.absoluteFilePath(name);
-    return folders;
 }
 
 void SpeechFileLists::ReadFiles()
 {
     // Without QDir::CaseSensitive the patterns match "*.WAV" and "*.wav" alike.
-    files_ = folder_.isEmpty() ? QStringList()
-                               : QDir(folder_).entryList(patterns_, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    files_ = Folder().isEmpty() ? QStringList()
+                                : QDir(Folder()).entryList(patterns_, QDir::Files, QDir::Name | QDir::IgnoreCase);
     listIndex_ = files_.isEmpty() ? -1 : 0;
 }
 
@@ -71,47 +48,39 @@ QString SpeechFileLists::SelectedFile() const
 
 QString SpeechFileLists::SelectedPath() const
 {
-    return JoinPath(folder_, SelectedFile());
+    return JoinPath(Folder(), SelectedFile());
 }
 
 int SpeechFileLists::ChooseDrive(const QString& drive)
 {
-    const QString d = DriveOf(drive);
-    if (d.isEmpty() || !QDir(d).isReadable()) {
+    const CurrentFolderKept kept;
+    const QString before = lists_.Drive();
+    if (const int error = lists_.SetDrive(drive)) {
         drive_ = drive;
-        return feDeviceUnavailable;
+        return error;
     }
-    if (d == drive_)
-        return 0;
-    drive_ = d;
-    // The drive's current folder: the process's own when it lies on that drive.
-    const QString current = QDir::currentPath();
-    return ChooseFolder(current.startsWith(d, Qt::CaseInsensitive) ? current : d);
+    drive_ = lists_.Drive();
+    if (drive_ != before)
+        ReadFiles();
+    return 0;
 }
 
 int SpeechFileLists::ChooseFolder(const QString& folder)
 {
-    const QFileInfo info(QDir::fromNativeSeparators(folder));
-    if (folder.isEmpty() || !info.isDir() || !info.isReadable())
-        return fePathNotFound;
-    folder_ = QDir::cleanPath(info.absoluteFilePath());
+    const CurrentFolderKept kept;
+    if (const int error = lists_.SetFolder(folder))
+        return error;
     ReadFiles();
     return 0;
 }
 
 int SpeechFileLists::MoveTo(const QString& folder)
 {
-    const QString clean = QDir::fromNativeSeparators(folder);
-    const QString d = DriveOf(clean);
-    if (d.isEmpty() || !QDir(d).isReadable())
-        return feDeviceUnavailable;
-    if (const int error = ChooseDrive(d))
-        return error;
-    QDir::setCurrent(drive_);
-    if (const int error = ChooseFolder(clean))
-        return error;
-    QDir::setCurrent(folder_);
-    return 0;
+    // Each step that succeeds before a failing one stays done, current folder included.
+    const int error = lists_.Show(folder);
+    drive_ = lists_.Drive();
+    ReadFiles();
+    return error;
 }
 
 void SpeechFileLists::Reread()
@@ -132,7 +101,7 @@ void SpeechFileLists::SelectName(const QString& name)
 
 QString SpeechFileLists::StoredName() const
 {
-    return JoinPath(folder_, SelectedFile());
+    return JoinPath(Folder(), SelectedFile());
 }
 
 QString JoinPath(const QString& folder, const QString& name)

@@ -3,6 +3,7 @@
 // system. The drives are the file system roots. The user's own choices in the lists
 // leave the process's current folder alone; when a window moves the lists to a folder
 // itself, the current drive and folder follow, as they always have in these windows.
+#include "app/define/folderlists.h"
 #include "app/model/messages.h"
 
 #include <QString>
@@ -15,13 +16,13 @@ public:
     // pattern: "*.wav" or several patterns joined by ';', matched without regard to case.
     explicit SpeechFileLists(const QString& pattern);
 
-    static QStringList Drives();
+    QStringList Drives() const { return lists_.Drives(); }
     const QString& Drive() const { return drive_; }
-    const QString& Folder() const { return folder_; }
+    const QString& Folder() const { return lists_.Folder(); }
     // The folder list: the folders from the drive's root down to the shown folder, then
     // the shown folder's subfolders (full paths).
-    QStringList FolderChain() const;
-    QStringList Subfolders() const;
+    QStringList FolderChain() const { return lists_.FolderChain(); }
+    QStringList Subfolders() const { return lists_.Subfolders(); }
     const QStringList& Files() const { return files_; }
     int ListIndex() const { return listIndex_; }
     void SetListIndex(int index);
@@ -49,12 +50,11 @@ public:
     QString StoredName() const;
 
 private:
-    QString DriveOf(const QString& path) const;
     void ReadFiles();
 
     QStringList patterns_;
-    QString drive_;
-    QString folder_;
+    FolderLists lists_;
+    QString drive_; // the drive list's own text: a chosen drive that failed stays shown
     QStringList files_;
     int listIndex_ = -1;
 };

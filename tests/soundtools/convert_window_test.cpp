@@ -212,25 +212,9 @@ TEST_F(ConvertWindowTest, SelectionsComeBackAtTheNextOpening)
 
 TEST_F(ConvertWindowTest, StoredNamesThatNoLongerFit)
 {
-    WriteTone(dir.filePath("prog/first.wav"), 50);
-    WriteTone(prog + "/inprog.wav", 50);
-    WriteTone(src + "/Take.wav", 50);
-    WriteTone(src + "/other.wav", 50);
-    struct Case {
-        QString stored;
-        QString folder;
-        QString selected;
-    };
-    const Case cases[] = {
-        {QString(), dir.filePath("prog"), "first.wav"},        // first opening: the program's parent
-        {src + "/take.wav", src, "other.wav"},                 // letter case counts: the first file
-        {src + "/gone.wav", src, "other.wav"},
-        {src + "/Take.wav", src, "Take.wav"},
-        {dir.filePath("gone/Take.wav"), prog, "inprog.wav"}, // folder gone: the program's own
-    };
-    for (const Case& c : cases) {
+    for (const StoredCase& c : StoredNameCases()) {
         SCOPED_TRACE(c.stored.toStdString());
-        Sides(c.stored, dst + "/");
+        Sides(c.stored, dir.path() + "/");
         auto model = Open();
         EXPECT_EQ(model->Source.Folder(), c.folder);
         EXPECT_EQ(model->Source.SelectedFile(), c.selected);

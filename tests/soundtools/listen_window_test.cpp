@@ -33,24 +33,7 @@ TEST_F(ListenWindowTest, ListsEveryPlayableFileAndNoOther)
 
 TEST_F(ListenWindowTest, TheStoredFileComesBack)
 {
-    WriteTone(dir.filePath("prog/first.wav"), 50);
-    WriteTone(prog + "/inprog.wav", 50);
-    WriteTone(src + "/Take.wav", 50);
-    WriteTone(src + "/other.wav", 50);
-    struct Case {
-        QString stored;
-        QString folder;
-        QString selected;
-    };
-    const Case cases[] = {
-        {QString(), dir.filePath("prog"), "first.wav"},
-        {src + "/Take.wav", src, "Take.wav"},
-        {src + "/take.wav", src, "other.wav"},
-        {src + "/", src, "other.wav"},
-        {dst + "/", dst, ""},
-        {dir.filePath("gone/Take.wav"), prog, "inprog.wav"},
-    };
-    for (const Case& c : cases) {
+    for (const StoredCase& c : StoredNameCases()) {
         SCOPED_TRACE(c.stored.toStdString());
         SetSetting("ListenFileName", c.stored);
         auto model = Open();

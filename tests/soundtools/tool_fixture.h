@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tolmar::test {
 
 struct SoundToolTest : ::testing::Test {
@@ -64,6 +66,27 @@ struct SoundToolTest : ::testing::Test {
         ASSERT_TRUE(WriteWaveFile(path, Tone(ms, rate, bits, channels), error)) << error.toStdString();
     }
     static void SetSetting(const char* key, const QString& value) { WriteSoundSetting(key, value); }
+
+    // Stored file names and where a window's lists then stand: folder and selected file.
+    struct StoredCase {
+        QString stored, folder, selected;
+    };
+    std::vector<StoredCase> StoredNameCases()
+    {
+        WriteTone(dir.filePath(QStringLiteral("prog/first.wav")), 50);
+        WriteTone(prog + "/inprog.wav", 50);
+        WriteTone(src + "/Take.wav", 50);
+        WriteTone(src + "/other.wav", 50);
+        return {
+            {QString(), dir.filePath(QStringLiteral("prog")), "first.wav"}, // first opening: the program's parent
+            {src + "/Take.wav", src, "Take.wav"},
+            {src + "/take.wav", src, "other.wav"}, // letter case counts: the first file
+            {src + "/gone.wav", src, "other.wav"},
+            {src + "/", src, "other.wav"},
+            {dst + "/", dst, ""},
+            {dir.filePath(QStringLiteral("gone/Take.wav")), prog, "inprog.wav"}, // folder gone: the program's own
+        };
+    }
 
     std::string LastText() const { return ui.shown.empty() ? std::string() : ui.shown.back().text; }
 };

@@ -7,28 +7,17 @@
 #include "app/soundtools/listenwindow.h"
 #include "app/soundtools/playback.h"
 #include "app/soundtools/recorder.h"
+#include "event_wait.h"
 #include "tool_fixture.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <memory>
 
 namespace tolmar {
 namespace {
 
-template <class Pred>
-bool WaitFor(Pred pred, int timeoutMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred() && t.elapsed() < timeoutMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return pred();
-}
+using test::WaitFor;
 
 struct OneAnswer : WaveFileChooser {
     QString answer;

@@ -2,28 +2,17 @@
 // position advancing, and a recording from the sink's monitor becomes a wave file of
 // the opened file's format.
 #include "app/soundtools/wavedevice.h"
+#include "event_wait.h"
 #include "wave_samples.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace tolmar {
 namespace {
 
-template <class Pred>
-bool WaitFor(Pred pred, int timeoutMs)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!pred() && t.elapsed() < timeoutMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return pred();
-}
+using test::WaitFor;
 
 TEST(WaveDeviceTest, PlaysToTheEndWithStatusUpdates)
 {
