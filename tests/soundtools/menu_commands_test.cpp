@@ -7,6 +7,7 @@
 #include "tool_fixture.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -46,6 +47,26 @@ TEST_F(MenuCommandsTest, EachCommandOpensItsWindow)
     EXPECT_EQ(OpenAndExit<RecorderView>(&frmEdit::mnuRecording_Click, window),
               QStringLiteral("Recording in WAVE audio format"));
     EXPECT_TRUE(ui.shown.empty()) << LastText();
+}
+
+// Enter typed on the Exit button closes the window as a press does; Escape closes it too,
+// and either way the settings are written.
+TEST_F(MenuCommandsTest, EnterOnExitAndEscapeCloseTheWindows)
+{
+    for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        SCOPED_TRACE(key);
+        SetSetting("ListenFileName", QString());
+        ListenModel model(7, ui, prog, data);
+        model.Form_Load();
+        ListenView view(model);
+        view.show();
+        view.cmdExit->setFocus();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(key == Qt::Key_Return ? static_cast<QWidget*>(view.cmdExit) : &view, &press);
+        EXPECT_TRUE(model.Closed());
+        EXPECT_FALSE(view.isVisible());
+        EXPECT_FALSE(ReadSoundSetting("ListenFileName").isEmpty());
+    }
 }
 
 } // namespace
