@@ -205,6 +205,17 @@ TEST_F(EditMenusTest, AddAndInsertStopAtTheLineLimit)
     EXPECT_EQ(FromQt(w->lstEdit()->item(1)->text()), "0001\t\tRemark\tnew line");
 }
 
+TEST_F(EditMenusTest, ModifyChangesTheLineButNoMenu)
+{
+    SelectRows({0, 2});
+    w->lstEdit()->setCurrentRow(1, QItemSelectionModel::NoUpdate);
+    w->mnuEditItem_Click(2);
+    EXPECT_EQ(FromQt(w->lstEdit()->item(1)->text()), "0001\t\tRemark\tnew line");
+    EXPECT_EQ(w->lstEdit()->count(), 3);
+    EXPECT_EQ(w->state().Phase, EditorPhase::FileRead);
+    EXPECT_EQ(EnabledOf(*w), kEverything);
+}
+
 TEST_F(EditMenusTest, ADialogClosedWithCancelChangesNoMenu)
 {
     w->mnuEditItem_Click(4); // Clear: Modify, Goto... off
