@@ -192,7 +192,8 @@ void frmEdit::createMenus()
     };
 
     mnuFile_ = menu("&File", hcFile, mnuFileItem_);
-    mnuFileArraySeparator_ = mnuFile_->addSeparator();
+    // The recent files stand below this separator.
+    mnuFile_->addSeparator();
 
     mnuEdit_ = menu("&Edit", hcEdit, mnuEditItem_);
 
@@ -389,11 +390,16 @@ void frmEdit::writeSettings()
         help_->close();
 }
 
+bool frmEdit::IsNormal() const
+{
+    return !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
+}
+
 void frmEdit::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
     // The stored size is the outer one; the window's frame is known once it is shown.
-    if (!placedOnShow_ && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized))) {
+    if (!placedOnShow_ && IsNormal()) {
         const QSize frame = frameGeometry().size() - size();
         resize(normalRect_.size() - frame);
         move(normalRect_.topLeft());
@@ -404,14 +410,14 @@ void frmEdit::showEvent(QShowEvent* event)
 void frmEdit::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
-    if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+    if (isVisible() && IsNormal())
         normalRect_ = frameGeometry();
 }
 
 void frmEdit::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
-    if (isVisible() && !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+    if (isVisible() && IsNormal())
         normalRect_ = frameGeometry();
 }
 

@@ -70,6 +70,7 @@ public:
     QMenu* mnuEdit() const { return mnuEdit_; }
     QMenu* mnuDefine() const { return mnuDefine_; }
     QMenu* mnuGoto() const { return mnuGoto_; }
+    QMenu* mnuHelp() const { return mnuHelp_; }
     QAction* mnuCompile() const { return mnuCompile_; }
     QAction* mnuPrint() const { return mnuPrint_; }
     QAction* mnuRecording() const { return mnuRecording_; }
@@ -137,7 +138,8 @@ private:
     void createActions();
     void createMenus();
     void readSettings();
-    void PlaceWindow();
+    // Neither maximised nor minimised.
+    bool IsNormal() const;
     void LoadRecentFiles();
     void ShowSpeechFormat();
     // Shut-down: stores the window placement and closes the help windows.
@@ -160,7 +162,6 @@ private:
     std::array<QAction*, 7> mnuSpeechItem_{};
     std::array<QAction*, 10> mnuGotoItem_{};
     std::array<QAction*, 5> mnuHelpItem_{};
-    QAction* mnuFileArraySeparator_ = nullptr;
     std::array<QAction*, 4> mnuFileArray_{};
     QMenu* mnuFile_ = nullptr;
     QMenu* mnuEdit_ = nullptr;
