@@ -34,6 +34,11 @@ constexpr qsizetype kSearchedBytes = 200;
 constexpr qsizetype kRecordOffset = 8;
 constexpr qsizetype kRecordSize = 16;
 
+void Exclaim(MessageSink& ui, const std::string& text, const std::string& title)
+{
+    ui.ShowMessage(text, title, MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
 QString Seconds(qint64 ms)
 {
     return QLocale().toString(static_cast<double>(ms) / 1000.0, 'f', 2);
@@ -159,6 +164,14 @@ void RecorderModel::mnuFileOpen_Click()
     QString path;
     if (!files_.ChooseOpen(DialogParent, applPath_, path))
         return;
+    // A file the user chose may be damaged: that is said plainly, and the recording the
+    // device holds stays, with the window.
+    WaveData wave;
+    QString error;
+    if (!ReadWaveFile(path, wave, error)) {
+        Exclaim(ui_, "The file " + FromQt(path) + " cannot be opened: " + FromQt(error), "Open");
+        return;
+    }
     dialogFileName_ = path;
     if (!OpenDevice(path))
         return;
@@ -181,17 +194,18 @@ bool RecorderModel::IsOwnFile(const QString& path) const
     return false;
 }
 
-void RecorderModel::SaveTo(const QString& target)
+bool RecorderModel::SaveTo(const QString& target)
 {
     if (IsOwnFile(target)) {
-        ui_.ShowMessage("The recorder keeps its own work in " + FromQt(target)
-                            + ": save the recording under another name.",
-                        "Save", MsgButtons::Ok, MsgIcon::Exclamation);
-        return;
+        Exclaim(ui_, "The recorder keeps its own work in " + FromQt(target) + ": save the recording under another name.",
+                "Save");
+        return false;
     }
     if (!device_.save(WorkFile())) {
-        DeviceFailure();
-        return;
+        // The recording is still in the device: the window stays so it can go elsewhere.
+        Exclaim(ui_, "The recording cannot be written to " + FromQt(WorkFile()) + ": " + FromQt(device_.errorString()),
+                "Save");
+        return false;
     }
     QFile work(WorkFile());
     QSaveFile out(target);
@@ -201,11 +215,11 @@ void RecorderModel::SaveTo(const QString& target)
     if (!work.isOpen() || work.error() != QFileDevice::NoError || !out.open(QIODevice::WriteOnly)
         || out.write(bytes) != bytes.size() || !out.commit()) {
         const QString reason = work.error() != QFileDevice::NoError ? work.errorString() : out.errorString();
-        ui_.ShowMessage("The recording cannot be saved as " + FromQt(target) + ": " + FromQt(reason), "Save",
-                        MsgButtons::Ok, MsgIcon::Exclamation);
-        return;
+        Exclaim(ui_, "The recording cannot be saved as " + FromQt(target) + ": " + FromQt(reason), "Save");
+        return false;
     }
     device_.setFileName(target);
+    return true;
 }
 
 void RecorderModel::mnuFileSave_Click()
@@ -218,13 +232,12 @@ void RecorderModel::mnuFileSaveAs_Click()
     QString path;
     if (!files_.ChooseSave(DialogParent, applPath_, path))
         return;
-    if (IsOwnFile(path)) {
-        SaveTo(path); // refuses with its message and changes nothing
-        return;
+    // The name is shown once the recording is there, so a refused or failed save leaves
+    // the name of the file the recording really belongs to.
+    if (SaveTo(path)) {
+        dialogFileName_ = path;
+        lblFileNameValue = path;
     }
-    dialogFileName_ = path;
-    lblFileNameValue = path;
-    SaveTo(path);
 }
 
 void RecorderModel::mnuItemSettings_Click(int Index)
@@ -274,14 +287,14 @@ void RecorderModel::OnTransportClickA()
 {
     device_.setUpdateInterval(5);
     if (!device_.play())
-        ui_.ShowMessage(FromQt(device_.errorString()), "Play Function", MsgButtons::Ok, MsgIcon::Exclamation);
+        Exclaim(ui_, FromQt(device_.errorString()), "Play Function");
 }
 
 void RecorderModel::OnTransportClickB()
 {
     device_.setUpdateInterval(5);
     if (!device_.record())
-        ui_.ShowMessage(FromQt(device_.errorString()), "Record Function", MsgButtons::Ok, MsgIcon::Exclamation);
+        Exclaim(ui_, FromQt(device_.errorString()), "Record Function");
 }
 
 void RecorderModel::OnTransportClickC()

@@ -126,8 +126,9 @@ private:
     void ShowOpenFile();
     // The failure of an Open or Save command of the device: the box, then the window closes.
     void DeviceFailure();
-    // Writes the recording to the work file and copies it over target.
-    void SaveTo(const QString& target);
+    // Writes the recording to the work file and copies it over target; false after the
+    // message of a refused or failed save.
+    bool SaveTo(const QString& target);
     // The work file and the templates are the recorder's own files, never a save's target.
     bool IsOwnFile(const QString& path) const;
     void ShowPosition();

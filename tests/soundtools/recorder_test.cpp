@@ -171,6 +171,36 @@ TEST_F(RecorderTest, OpenSaveAsAndSaveGoThroughTheWorkFile)
     EXPECT_EQ(model->Device().length(), 1500);
 }
 
+TEST_F(RecorderTest, ADamagedFileOrAFailedSaveLosesNothing)
+{
+    WriteTone(src + "/take.wav", 700);
+    Write(src + "/damaged.wav", "RIFF\x10\0\0\0WAVEfmt ");
+    files.answers = {src + "/take.wav", src + "/damaged.wav"};
+    model->mnuFileOpen_Click();
+    model->mnuFileOpen_Click();
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].title, "Open");
+    EXPECT_EQ(ui.shown[0].icon, MsgIcon::Exclamation);
+    EXPECT_FALSE(model->Closed());
+    EXPECT_EQ(model->lblFileNameValue, src + "/take.wav");
+    EXPECT_EQ(model->Device().length(), 700);
+    EXPECT_EQ(model->DialogFileName(), src + "/take.wav");
+
+    // The work file cannot be written (its place is taken by a folder): the recording stays.
+    RecorderModel blocked(ui, files, src, templates, src);
+    QDir(src).mkdir(QStringLiteral("LISTEN.WAV"));
+    files.answers = {src + "/take.wav", dst + "/copy.wav"};
+    blocked.mnuFileOpen_Click();
+    ui.shown.clear();
+    blocked.mnuFileSaveAs_Click();
+    ASSERT_EQ(ui.shown.size(), 1u);
+    EXPECT_EQ(ui.shown[0].title, "Save");
+    EXPECT_FALSE(blocked.Closed());
+    EXPECT_FALSE(QFile::exists(dst + "/copy.wav"));
+    EXPECT_EQ(blocked.lblFileNameValue, src + "/take.wav");
+    EXPECT_EQ(blocked.Device().length(), 700);
+}
+
 TEST_F(RecorderTest, SavesNeverOverwriteTheRecordersOwnFiles)
 {
     WriteTone(src + "/take.wav", 200);
