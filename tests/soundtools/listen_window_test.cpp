@@ -1,9 +1,12 @@
 // The Listen window's model without a sound server: what its list shows, the setting
 // from one opening to the next, and what a play does.
+#include "app/model/application.h"
+#include "app/soundtools/convertwindow.h"
 #include "app/soundtools/listenwindow.h"
 #include "app/soundtools/playback.h"
 #include "tool_fixture.h"
 
+#include <functional>
 #include <memory>
 
 namespace tolmar {
@@ -84,6 +87,44 @@ TEST_F(ListenWindowTest, PlayingGoesThroughTheTemporaryFile)
     EXPECT_EQ(ui.shown[0].title, "Play Function");
     EXPECT_EQ(model->Device().mode(), WaveDevice::NotOpen);
     EXPECT_FALSE(model->Closed());
+}
+
+// A drive that cannot be read: the disk message under each window's own title, Retry
+// tries again, Cancel leaves the drive list on the chosen drive and the rest as it was.
+TEST_F(ListenWindowTest, ADriveWithoutDiskAsksForRetry)
+{
+    WriteTone(src + "/one.wav", 50);
+    SetSetting("ListenFileName", src + "/one.wav");
+    SetSetting("SourceConvertFileName", src + "/one.wav");
+    auto listen = Open();
+    auto app = std::make_unique<Application>();
+    ConvertModel convert(*app, 7, ui, prog, data);
+    convert.Form_Load();
+    struct Case {
+        std::function<void()> choose;
+        const SpeechFileLists& lists;
+        const char* title;
+    };
+    const QString noDisk = QStringLiteral("Z:/");
+    const Case cases[] = {
+        {[&] { listen->drvPath_Change(noDisk); }, listen->Path, "Change drive"},
+        {[&] { convert.drvSource_Change(noDisk); }, convert.Source, "Change source drive"},
+        {[&] { convert.drvTarget_Change(noDisk); }, convert.Target, "Change target drive"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const QString folder = c.lists.Folder();
+        ui.shown.clear();
+        ui.answers = {MsgResult::Retry, MsgResult::Cancel};
+        c.choose();
+        ASSERT_EQ(ui.shown.size(), 2u);
+        EXPECT_EQ(ui.shown[0].text, "There is no disk in the selected drive.\r\rInsert a disk and try again.");
+        EXPECT_EQ(ui.shown[0].title, c.title);
+        EXPECT_EQ(ui.shown[0].buttons, MsgButtons::RetryCancel);
+        EXPECT_EQ(c.lists.Drive(), noDisk);
+        EXPECT_EQ(c.lists.Folder(), folder);
+    }
+    EXPECT_EQ(listen->Path.SelectedFile(), QStringLiteral("one.wav"));
 }
 
 } // namespace
