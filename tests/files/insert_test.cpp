@@ -80,7 +80,7 @@ TEST_F(Insert, AtTheStartPutsTheFileFirstAndRenumbersTheRest)
     ASSERT_TRUE(Run(0));
     EXPECT_EQ(Labels(), (std::vector<std::string>{"F0", "F1", "A", "B", "C"}));
     EXPECT_EQ(Numbers(), (std::vector<std::string>{"0000", "0001", "0002", "0003", "0004"}));
-    EXPECT_EQ(app->ListItems[2].substr(4, 3), "A\tD") << "the rest of the text stays";
+    EXPECT_EQ(app->ListItems[2].substr(4, 4), "\tA\tD") << "the rest of the text stays";
     EXPECT_EQ(app->ListItems[2].size(), 180u);
     LoadFuncParm(*app, 1);
     EXPECT_EQ(app->WorkingParm<LabelRef>(10).Label.value(), "G1");

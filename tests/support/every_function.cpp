@@ -81,7 +81,8 @@ void AppendLine(Application& app, int funcNo, const std::string& label)
     l.FuncNo = static_cast<Integer>(funcNo);
     l.FuncName = Names().FuncName[funcNo];
     UpdateFuncParm(app, line, funcNo);
-    app.ListItems.push_back(Number4(line) + label + "\t" + Names().FuncName[funcNo].value() + "\t");
+    // As the dialogs write it: a tab, the label, a tab, the whole name field, a tab, the parameters.
+    app.ListItems.push_back(Number4(line) + "\t" + label + "\t" + NullToSpace(Names().FuncName[funcNo].view()) + "\t");
     app.LineCount = line + 1;
 }
 
