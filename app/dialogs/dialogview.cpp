@@ -80,10 +80,25 @@ CommandDialogView::~CommandDialogView() = default;
 
 void CommandDialogView::LoadAndShow()
 {
+    PutButtonsLastInTabOrder();
     model_.Load();
     Refresh();
     txtLabel_->setFocus();
     CenterForm(this);
+}
+
+// The buttons are made before the dialog's own controls, which would put them right after
+// the label box in the Tab order; the user tabs through the controls first.
+void CommandDialogView::PutButtonsLastInTabOrder()
+{
+    QWidget* last = nullptr;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (w != cmdOk_ && w != cmdCancel_ && isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
+            last = w;
+    if (!last)
+        return;
+    setTabOrder(last, cmdOk_);
+    setTabOrder(cmdOk_, cmdCancel_);
 }
 
 int CommandDialogView::Run()

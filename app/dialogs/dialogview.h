@@ -68,6 +68,7 @@ private:
     void OkClicked();
     void AfterModelChange();
     bool FilterKey(QLineEdit* edit, TextBox& box, QKeyEvent* key);
+    void PutButtonsLastInTabOrder();
 
     CommandDialog& model_;
     MessageSink& messages_;

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <vector>
 
 namespace tolmar {
 namespace {
@@ -60,6 +61,52 @@ TEST_F(Views, EveryDialogOfTheTableOpensAndCancels)
         dialogs.ShowDialog(entry.first);
         EXPECT_FALSE(state->ParmOK) << entry.first;
     }
+}
+
+// The controls that Tab reaches, in order, starting at the label box.
+std::vector<QWidget*> TabChain(CommandDialogView& v)
+{
+    std::vector<QWidget*> chain;
+    QWidget* w = v.labelBox();
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && v.isAncestorOf(w) && !w->focusProxy())
+            chain.push_back(w);
+        w = w->nextInFocusChain();
+    } while (w != v.labelBox());
+    return chain;
+}
+
+TEST_F(Views, TabGoesFromTheLabelThroughTheControlsToOkAndCancel)
+{
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    for (const auto& entry : Dialogs()) {
+        PrepareNewLine(entry.first);
+        WhenShown([&](CommandDialogView& v) {
+            const std::vector<QWidget*> chain = TabChain(v);
+            ASSERT_GE(chain.size(), 3u) << entry.first;
+            EXPECT_EQ(chain.front(), v.labelBox()) << entry.first;
+            EXPECT_EQ(chain[chain.size() - 2], v.okButton()) << entry.first;
+            EXPECT_EQ(chain.back(), v.cancelButton()) << entry.first;
+        });
+        dialogs.ShowDialog(entry.first);
+    }
+}
+
+TEST_F(Views, TabFromTheLabelReachesTheRemarkBox)
+{
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    PrepareNewLine(13);
+    WhenShown([&](CommandDialogView& v) {
+        const std::vector<QWidget*> chain = TabChain(v);
+        ASSERT_GE(chain.size(), 2u);
+        auto* remark = qobject_cast<QLineEdit*>(chain[1]);
+        ASSERT_NE(remark, nullptr);
+        Type(remark, "hello\r");
+        EXPECT_FALSE(v.isVisible());
+    });
+    dialogs.ShowDialog(13);
+    EXPECT_TRUE(state->ParmOK);
+    EXPECT_EQ(state->CurParmText, ListText(13, "", "hello"));
 }
 
 TEST_F(Views, TypingGoesThroughTheFiltersAndEnterOnOkAccepts)
