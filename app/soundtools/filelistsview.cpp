@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QSignalBlocker>
 
@@ -30,11 +31,27 @@ FileListsView::FileListsView(SpeechFileLists& lists, QWidget* parent) : QWidget(
         if (OnFolder)
             OnFolder(item->data(Qt::UserRole).toString());
     });
+    dir->installEventFilter(this);
     connect(fil, &QListWidget::currentRowChanged, this, [this](int row) { lists_.SetListIndex(row); });
     connect(fil, &QListWidget::itemDoubleClicked, this, [this] {
         if (OnDoubleClick)
             OnDoubleClick();
     });
+}
+
+// The list passes Enter on to its window after opening the folder, where it would press
+// the window's default button too; Enter opens the folder and nothing more.
+bool FileListsView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == dir && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (QListWidgetItem* item = dir->currentItem())
+                emit dir->itemActivated(item);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void FileListsView::Refresh()

@@ -28,6 +28,9 @@ public:
     std::function<void(const QString& folder)> OnFolder;
     std::function<void()> OnDoubleClick;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     SpeechFileLists& lists_;
 };
