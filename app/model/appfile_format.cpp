@@ -4,6 +4,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tolmar {
 namespace {
 
@@ -128,13 +132,30 @@ private:
 // in the program; such a file is refused rather than let through.
 bool Terminated(std::string_view field)
 {
-    // Fields are mostly blanks behind a short value: compare eight bytes at a time from
-    // the end, and in the first chunk that is not all blanks find its last non-blank byte
-    // by its bits. A short rest at the front is read as the first eight bytes, masked.
-    constexpr std::uint64_t kBlanks = 0x2020202020202020;
+    // Fields are mostly blanks behind a short value: look at them from the end a chunk at
+    // a time, and in the first chunk that is not all blanks find its last non-blank byte
+    // by its bits. A short rest at the front is read as the first chunk, masked.
     const char* p = field.data();
     std::size_t n = field.size();
+#if defined(__SSE2__)
+    if (n >= 16) {
+        const __m128i blanks = _mm_set1_epi8(' ');
+        for (;;) {
+            const std::size_t at = n >= 16 ? n - 16 : 0;
+            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+            unsigned differs = ~unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(chunk, blanks))) & 0xFFFFu;
+            if (n < 16)
+                differs &= (1u << n) - 1;
+            if (differs)
+                return p[at + std::bit_width(differs) - 1] == '\0';
+            if (n <= 16)
+                return false;
+            n -= 16;
+        }
+    }
+#else
     if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t kBlanks = 0x2020202020202020;
         if (n >= 8) {
             for (;;) {
                 const std::size_t at = n >= 8 ? n - 8 : 0;
@@ -151,6 +172,7 @@ bool Terminated(std::string_view field)
             }
         }
     }
+#endif
     while (n > 0 && p[n - 1] == ' ')
         --n;
     return n > 0 && p[n - 1] == '\0';
@@ -411,6 +433,7 @@ ParsedFile ParseApplicationFile(std::vector<Byte> bytes, const Application& app,
             if (!Terminated({reinterpret_cast<const char*>(record) + at, width}))
                 return damaged(Damage::TextWithoutNul, i);
         }
+        file.lastLine[f] = static_cast<int>(file.lines.size());
         file.lines.push_back(line);
         file.records.push_back(record);
         file.fileLine.push_back(i);

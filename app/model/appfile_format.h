@@ -95,6 +95,7 @@ struct ParsedFile {
     std::deque<std::array<Byte, tlq::kLargestUpgrade>> upgraded; // records converted from older layouts
     const Byte* listTexts = nullptr;    // the file's list texts, 180 bytes each
     int dropped = 0;                    // discontinued lines (function 35) left out
+    std::array<int, kFuncCount> lastLine = Filled<int, kFuncCount>(-1); // by function: its last kept line
 
     Damage damage = Damage::None;
     int damageLine = -1;   // the line (as counted in the file) where the damage was found

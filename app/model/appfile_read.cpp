@@ -30,13 +30,13 @@ void TakeOver(Application& app, ParsedFile& file)
     // Only a current file that lost no lines keeps the compiled state it was saved with.
     app.Compiled = file.version == tlq::Version::Current && file.dropped == 0 && h.Compiled != 0;
     app.LineCount = static_cast<int>(file.LineCount());
-    for (std::size_t i = 0; i < file.LineCount(); ++i)
-        StoreParsedLine(app, static_cast<int>(i), file, i);
-    LoadLastRecords(app, file);
     // Assigning into the strings already there reuses their storage.
     app.ListItems.resize(file.LineCount());
-    for (std::size_t i = 0; i < file.LineCount(); ++i)
+    for (std::size_t i = 0; i < file.LineCount(); ++i) {
+        StoreParsedLine(app, static_cast<int>(i), file, i);
         file.ListText(i, app.ListItems[i]);
+    }
+    LoadLastRecords(app, file);
     app.FormatVersion = FixedText<5>::of(kFormatVersion);
     app.Changed = false;
 }

@@ -74,13 +74,9 @@ void StoreParsedLine(Application& app, int slot, const ParsedFile& file, std::si
 
 void LoadLastRecords(Application& app, const ParsedFile& file)
 {
-    std::array<bool, kFuncCount> done{};
-    for (std::size_t k = file.LineCount(); k-- > 0;) {
-        const int f = file.FuncNo(k);
-        if (!done[f]) {
-            done[f] = true;
-            ReadImage(app.Working[f], file.records[k]);
-        }
+    for (int f = 0; f < kFuncCount; ++f) {
+        if (file.lastLine[f] >= 0)
+            ReadImage(app.Working[f], file.records[file.lastLine[f]]);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "filesystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <utility>
 #include <fcntl.h>
@@ -106,20 +107,22 @@ public:
         struct stat st {};
         if (::fstat(fd.get(), &st) != 0)
             return LastError();
+        const std::size_t size = std::min<std::size_t>(maxBytes, static_cast<std::size_t>(st.st_size));
         bytes.clear();
-        bytes.resize(std::min<std::size_t>(maxBytes, static_cast<std::size_t>(st.st_size)));
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
+        bytes.reserve(size);
+        // Read through a small buffer that stays in the cache and append from it, so the
+        // large one is written once rather than cleared first and then overwritten.
+        std::array<std::uint8_t, 128 * 1024> chunk;
+        while (bytes.size() < size) {
+            const ssize_t n = ::read(fd.get(), chunk.data(), std::min(chunk.size(), size - bytes.size()));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
                 return LastError();
             if (n == 0)
                 break; // the file got shorter since fstat; what was read is what it holds
-            done += static_cast<std::size_t>(n);
+            bytes.insert(bytes.end(), chunk.data(), chunk.data() + n);
         }
-        bytes.resize(done);
         return {};
     }
 
