@@ -4,6 +4,7 @@
 // four thirds of its speed.
 #include "codecs.h"
 #include "resample.h"
+#include "rhetorex32.h"
 
 #include <algorithm>
 #include <new>
@@ -29,12 +30,14 @@ struct Family24 {
     BlockPtr (*CreateCore)(int type);
     StageFunction* CompressCore;
     StageFunction* ExpandCore;
+    // The converter and the compress core in one pass, or nullptr (see rhetorex32.h).
+    decltype(Rhet32CompressResampled)* CompressResampled;
 };
 
-constexpr Family24 kRhetorex = {"SNQ_Rhet24Create", "Rhet24",           TagRhet24Compress, TagRhet24Expand,
-                                SNQ_Rhet32Create,   SNQ_CompressRhet32, SNQ_ExpandRhet32};
+constexpr Family24 kRhetorex = {"SNQ_Rhet24Create", "Rhet24",           TagRhet24Compress,      TagRhet24Expand,
+                                SNQ_Rhet32Create,   SNQ_CompressRhet32, SNQ_ExpandRhet32, Rhet32CompressResampled};
 constexpr Family24 kOki = {"SNQ_OKI24Create", "OKI24",           TagOki24Compress, TagOki24Expand,
-                           SNQ_Oki32Create,   SNQ_CompressOki32, SNQ_ExpandOki32};
+                           SNQ_Oki32Create,   SNQ_CompressOki32, SNQ_ExpandOki32, nullptr};
 
 BlockPtr Create(const Family24& family, int type)
 {
@@ -75,6 +78,10 @@ std::int16_t Compress(const Family24& family, std::string_view routine, ControlB
     // samples, which only begin the next output, only while it has room for that output,
     // and the conversion never offers a stage again what the stage left.
     const auto room = static_cast<std::uint32_t>((std::uint64_t{3} * n + 3) / 4 + 1);
+    if (family.CompressResampled != nullptr) {
+        family.CompressResampled(b.Core.get(), b.Converter.get(), in, n, inUsed, room, out, capacity, outCount);
+        return 1;
+    }
     std::uint16_t* between = Between(b, room, routine);
     std::uint32_t produced = 0;
     SNQ_Convert08to06(b.Converter.get(), in, n, inUsed, between, room, &produced);

@@ -4,9 +4,9 @@
 #include "resample.h"
 
 #include "filters.h"
+#include "resample_loop.h"
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 
 namespace sndwarp {
@@ -57,9 +57,39 @@ constexpr bool HasRow(std::int32_t row)
     return row >= 0 && row < RatesEqual && kRows[row].L != 0;
 }
 
-// Input kept beyond the filter's taps before the history is moved down, so the move
-// happens once per this many samples instead of once per sample.
-constexpr std::uint32_t kHistorySlack = 4096;
+// The taps of a row's phases: phase p takes every L-th coefficient from start + p, where
+// start centres the taps on the prototype's peak; the prototype's first L values are
+// never used.
+constexpr int Taps(const RateRow& r)
+{
+    return (r.Length - 1) / r.L;
+}
+constexpr int FirstTap(const RateRow& r)
+{
+    return r.Length / 2 - (Taps(r) / 2) * r.L;
+}
+
+// The filter sums the products of each half of a phase's coefficients unscaled in 32 bits
+// (see resample_loop.h), which holds for full-scale input when the half's coefficients,
+// L times the prototype's, sum in magnitude below 65536. The halves are those of the
+// phase as stored: Width coefficients, reversed, the zeros of the padding in front.
+constexpr bool HalvesFit(const RateRow& r)
+{
+    if (r.L == 0)
+        return true;
+    const int width = (Taps(r) + 7) / 8 * 8;
+    for (int p = 0; p < r.L; ++p) {
+        int total[2] = {0, 0};
+        for (int k = 0; k < Taps(r); ++k) {
+            const int c = r.L * r.Prototype[FirstTap(r) + p + k * r.L];
+            total[width - 1 - k >= width / 2] += c < 0 ? -c : c;
+        }
+        if (total[0] >= 65536 || total[1] >= 65536)
+            return false;
+    }
+    return true;
+}
+static_assert(std::all_of(std::begin(kRows), std::end(kRows), HalvesFit));
 
 std::int16_t RunConverter(ControlBlock* block, std::int32_t row, std::string_view routine, const std::uint16_t* in,
                           std::uint32_t inCount, std::uint32_t* inUsed, std::uint16_t* out, std::uint32_t capacity,
@@ -95,21 +125,23 @@ BlockPtr SNQ_ConvertCreate(std::int32_t row)
     b.LastIndex = static_cast<std::int16_t>(r.Length - 1);
     b.L = r.L;
     b.M = r.M;
-    b.Taps = static_cast<std::int16_t>((r.Length - 1) / r.L);
+    b.Taps = static_cast<std::int16_t>(Taps(r));
     b.Width = static_cast<std::int16_t>((b.Taps + 7) / 8 * 8);
     b.Phase = static_cast<std::int16_t>(r.L - r.M);
     b.Prototype = r.Prototype;
     try {
         b.Matrix.assign(static_cast<std::size_t>(b.L) * b.Width, 0);
         b.History.assign(b.Width + kHistorySlack, 0);
+        b.Steps.resize(static_cast<std::size_t>(b.L + b.M));
     } catch (const std::bad_alloc&) {
         OutOfMemory("SNQ_ConvertCreate");
     }
-    // Phase p takes every L-th coefficient from start + p, where start centres the taps
-    // on the prototype's peak; the prototype's first L values are never used. Each phase
-    // is stored reversed, so the dot product runs forward over the history, and padded
-    // with zeros in front to a length the compiler can vectorise.
-    const int start = r.Length / 2 - (b.Taps / 2) * b.L;
+    for (int s = 0; s < b.L + b.M; ++s)
+        b.Steps[static_cast<std::size_t>(s)] = {static_cast<std::uint16_t>(s / b.L),
+                                                static_cast<std::int16_t>(s % b.L)};
+    // Each phase is stored reversed, so the dot product runs forward over the history,
+    // and padded with zeros in front to a length the compiler can vectorise.
+    const int start = FirstTap(r);
     for (int p = 0; p < b.L; ++p)
         for (int k = 0; k < b.Taps; ++k)
             b.Matrix[static_cast<std::size_t>(p) * b.Width + (b.Width - 1 - k)] =
@@ -118,96 +150,10 @@ BlockPtr SNQ_ConvertCreate(std::int32_t row)
     return block;
 }
 
-namespace {
-
-// The FIR sum of one output over the newest Width samples. Each product is scaled down
-// before it is added, so 127 full-scale products still fit the 32-bit sum.
-template <int Width>
-std::int16_t Filter(const std::int16_t* x, const std::int16_t* c)
-{
-    std::int32_t acc = 0;
-    for (int k = 0; k < Width; ++k)
-        acc += (static_cast<std::int32_t>(x[k]) * c[k]) >> 4;
-    return static_cast<std::int16_t>(std::clamp(acc >> 11, -32768, 32767));
-}
-
-using FilterFunction = std::int16_t (*)(const std::int16_t*, const std::int16_t*);
-
-// The filter for a width of the table, its loop length known to the compiler.
-FilterFunction FilterFor(int width)
-{
-    switch (width) {
-    case 8:
-        return Filter<8>;
-    case 16:
-        return Filter<16>;
-    case 32:
-        return Filter<32>;
-    case 64:
-        return Filter<64>;
-    default:
-        return Filter<128>;
-    }
-}
-
-} // namespace
-
-// One output per step: advance the phase by M, take in one input sample for each L it
-// passes, then filter with the phase's coefficients. The phase and the history live in
-// the block, so a call that runs out of input in the middle resumes there next time and
-// the output does not depend on how the input is cut into calls.
 void SNQ_Resample(ConvertControlBlock& b, const std::int16_t* in, std::uint32_t inCount, std::uint32_t* inUsed,
                   std::int16_t* out, std::uint32_t capacity, std::uint32_t* outCount)
 {
-    const int width = b.Width;
-    const int l = b.L;
-    const int m = b.M;
-    const FilterFunction filter = FilterFor(width);
-    int phase = b.Phase;
-    std::uint32_t used = 0;
-    std::uint32_t written = 0;
-    std::int16_t* history = b.History.data();
-    const auto historySize = static_cast<std::uint32_t>(b.History.size());
-    std::uint32_t end = b.HistoryEnd;
-
-    // Input is copied into the history ahead of its use, in long runs: a filter's wide
-    // reads of samples stored one or two at a time just before would wait for those
-    // stores. What lies beyond `end` when the call returns is not taken.
-    std::uint32_t filled = end;
-    const auto take = [&](std::uint32_t n) {
-        if (end + n > filled) {
-            if (end + n > historySize) {
-                filled = filled - end + width;
-                std::memmove(history, history + end - width, filled * sizeof *history);
-                end = static_cast<std::uint32_t>(width);
-            }
-            const std::uint32_t copied = filled - end;
-            const std::uint32_t ahead = std::min(historySize - filled, inCount - used - copied);
-            std::memcpy(history + filled, in + used + copied, ahead * sizeof *in);
-            filled += ahead;
-        }
-        end += n;
-        used += n;
-        phase -= static_cast<int>(n) * l;
-    };
-
-    while (inCount != 0 && written < capacity) {
-        phase += m;
-        const auto needed = static_cast<std::uint32_t>(phase / l);
-        if (needed > inCount - used) {
-            take(inCount - used);
-            phase -= m; // this output waits for the next call's input
-            break;
-        }
-        take(needed);
-        out[written++] = filter(history + end - width, b.Matrix.data() + static_cast<std::size_t>(phase) * width);
-        if (used == inCount)
-            break;
-    }
-    b.Phase = static_cast<std::int16_t>(phase);
-    b.HistoryEnd = end;
-    *inUsed = used;
-    *outCount = written;
+    ResampleEach(b, in, inCount, inUsed, capacity, outCount, [out](std::int16_t sample) mutable { *out++ = sample; });
 }
 
 #define SNDWARP_CONVERTER(name, row)                                                                                 \

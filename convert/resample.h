@@ -37,9 +37,21 @@ struct ConvertControlBlock : ControlBlock {
     const std::int16_t* Prototype = nullptr;
     std::int16_t Width = 0; // Taps rounded up to a multiple of 8, the extra coefficients 0
     std::vector<std::int16_t> Matrix; // L phases of Width coefficients, oldest sample's first
-    std::vector<std::int16_t> History; // recent input, oldest first; see SNQ_Resample
+    std::vector<std::int16_t> History; // recent input, oldest first; see resample_loop.h
     std::uint32_t HistoryEnd = 0; // one past the newest sample in History
+
+    // What one step does from phase p (by p + M, which is 0 to L + M - 1): the input
+    // samples it takes and the phase it filters with, so that the loop need not divide.
+    struct PhaseStep {
+        std::uint16_t Take;
+        std::int16_t Phase;
+    };
+    std::vector<PhaseStep> Steps;
 };
+
+// Input kept beyond the filter's taps before the history is moved down, so the move
+// happens once per about this many samples instead of once per sample.
+inline constexpr std::uint32_t kHistorySlack = 4096;
 
 // The row for a pair of kilohertz rate codes (8, 11, 22, 44; 6 and 8 for the 24K codecs);
 // RatesEqual for equal rates and for any pair without a row.

@@ -34,6 +34,15 @@ std::int16_t Rhet32DecodeNibble(Rhet32State& dec, unsigned nibble);
 SpanCounts Rhet32Encode(Rhet32State& enc, NibblePacker& packer, std::span<const std::int16_t> in,
                         std::span<std::uint16_t> out);
 
+// Rhetorex 24K's compressor: the 8-to-6 kHz converter `converter` over `in`, making at
+// most `room` samples, each coded by the Rhetorex 32K compress block `core` as it is made
+// into at most `capacity` words. The same as SNQ_Convert08to06 into a buffer followed by
+// SNQ_CompressRhet32 over what it made, without the buffer, and the converter's filter
+// overlaps the coder's chain of dependent operations.
+void Rhet32CompressResampled(ControlBlock* core, ControlBlock* converter, const std::uint16_t* in,
+                             std::uint32_t inCount, std::uint32_t* inUsed, std::uint32_t room, std::uint16_t* out,
+                             std::uint32_t capacity, std::uint32_t* outCount);
+
 // Decodes one word into four samples.
 void SNQ_ExpandRhet32Word(std::uint16_t word, std::int16_t* samples, Rhet32State& dec);
 
