@@ -107,18 +107,15 @@ void GetListBoxVar(const Application& app, bool showLong, bool showDouble, bool 
         }
     }
     switch (value.Type) {
-    case dtEmpty:
-        combo.Select(0);
-        break;
-    case dtLong: case dtDouble: case dtString:
-        if (!selected)
-            combo.Select(0);
-        break;
     case dtLongConst: case dtDoubleConst: case dtStringConst:
         combo.SetText(value.Name.value());
         break;
     default:
-        ProgramError("Illegal Variable.Type " + SignedText(value.Type) + " in Global GetListBoxVar.");
+        // The value comes from a line's record, which a damaged file can fill with any
+        // type: one that names no variable is shown like a variable no longer declared.
+        if (!selected)
+            combo.Select(0);
+        break;
     }
 }
 

@@ -54,12 +54,17 @@ TEST_F(VariableLists, OffersTheWantedTypesSortedAndSelectsTheStoredVariable)
     EXPECT_EQ(combo.text, "42");
 }
 
-TEST_F(VariableLists, ImpossibleTypesAreInternalErrors)
+TEST_F(VariableLists, AStoredVariableOfAnUnknownTypeSelectsTheFirstEntry)
 {
-    Variable odd;
+    // Only a damaged file brings one; it must not end the program.
+    Variable odd = app.PrgHdr_Variable[1];
     odd.Type = 5;
-    EXPECT_EQ(ProgramErrorOf([&] { GetListBoxVar(app, true, true, true, combo, odd); }),
-              "Illegal Variable.Type  5 in Global GetListBoxVar.");
+    EXPECT_EQ(ProgramErrorOf([&] { GetListBoxVar(app, true, true, true, combo, odd); }), "");
+    EXPECT_EQ(combo.listIndex, 0);
+}
+
+TEST_F(VariableLists, AnImpossibleDeclarationIsAnInternalError)
+{
     Declare(7, 3, "BROKEN");
     EXPECT_EQ(ProgramErrorOf([&] { GetListBoxVar(app, true, true, true, combo, EmptyVariable); }),
               "Illegal PrgHdr_Variable.Type  3 in Global GetListBoxVar.");

@@ -1,0 +1,50 @@
+// Every dialog opened for Modify on a line whose record holds values a file may bring
+// (any code, any name with its NUL) loads and answers OK or refuses, but never meets an
+// internal error: nothing a file contains ends the program.
+#include "app/dialogs/commanddialogs.h"
+#include "app/model/nametables.h"
+#include "tests/support/core_support.h"
+#include "tests/support/damaged_records.h"
+#include "tests/support/every_function.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tolmar {
+namespace {
+
+TEST(DamagedValues, EveryDialogOpensAndClosesOnAnyStoredValue)
+{
+    constexpr int kRounds = 400;
+    for (const auto& [funcNo, entry] : Dialogs()) {
+        auto state = std::make_unique<EditorState>();
+        test::MakeEveryFunctionApp(state->app);
+        const int line = test::LineOfFunction(state->app, funcNo);
+        ASSERT_GE(line, 0) << funcNo;
+        const ParmBuffer original = state->app.FuncParmBuffer[line];
+        std::mt19937 random(static_cast<unsigned>(funcNo));
+        for (int round = 0; round < kRounds; ++round) {
+            state->app.FuncParmBuffer[line] = original;
+            test::DamageLine(state->app, line, random);
+            const std::string record = test::RecordHex(state->app, line);
+            test::RecordingMessages messages;
+            state->EditLine = true;
+            state->CurLine.FuncNo = static_cast<Integer>(funcNo);
+            state->CurParmText = NullToSpace(Names().FuncName[funcNo].view());
+            LineEditContext context{*state, messages, line};
+            const std::string error = test::ProgramErrorOf([&] {
+                std::unique_ptr<CommandDialog> dialog = entry.makeModel(context);
+                dialog->Load();
+                dialog->OkClick();
+            });
+            if (!error.empty()) {
+                ADD_FAILURE() << "function " << funcNo << ", record " << record << ": " << error;
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace tolmar
