@@ -198,7 +198,11 @@ void ListWaitForCall(Block& b, const WaitForCallParm& r)
     const NameTables& names = Names();
     b.Line("Number of rings = " + TrimmedNumberText(r.Rings));
     if (r.OnceADay != 0) {
-        b.Line("At " + TrimmedValueName(names.HourName, r.Hour - 1) + "." + TrimmedValueName(names.MinuteName, r.Minute)
+        // The hour h is entry h - 1; an hour outside the table is shown as stored, and
+        // the subtraction must not overflow on the lowest number a damaged file can hold.
+        const bool knownHour = r.Hour >= 1 && static_cast<std::size_t>(r.Hour) <= names.HourName.size();
+        const std::string hour = knownHour ? TrimmedValueName(names.HourName, r.Hour - 1) : "?" + std::to_string(r.Hour);
+        b.Line("At " + hour + "." + TrimmedValueName(names.MinuteName, r.Minute)
                + " o'clock goto " + LabelTarget(r.OnceADayLabel));
     }
     if (r.GetCallerID != 0) {

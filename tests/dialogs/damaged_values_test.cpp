@@ -2,7 +2,9 @@
 // (any code, any name with its NUL) loads and answers OK or refuses, but never meets an
 // internal error: nothing a file contains ends the program.
 #include "app/dialogs/commanddialogs.h"
+#include "app/dialogs/telephony/waitforcall.h"
 #include "app/model/nametables.h"
+#include "tests/dialogs/dialog_fixture.h"
 #include "tests/support/core_support.h"
 #include "tests/support/damaged_records.h"
 #include "tests/support/every_function.h"
@@ -44,6 +46,22 @@ TEST(DamagedValues, EveryDialogOpensAndClosesOnAnyStoredValue)
             }
         }
     }
+}
+
+class DamagedWaitForCall : public test::DialogTest {};
+
+// Without a tone from the table, OK would write and list a tone the table does not have.
+TEST_F(DamagedWaitForCall, ATonePastTheTableShowsTheFirst)
+{
+    WaitForCallParm stored;
+    stored.CallerIDTone = 99;
+    stored.CalledIDTone = -3;
+    auto d = OpenModify<frmWaitForCall>(stored);
+    EXPECT_EQ(d->cboCallerIDTone.listIndex, 0);
+    EXPECT_EQ(d->cboCalledIDTone.listIndex, 0);
+    ASSERT_TRUE(d->OkClick());
+    EXPECT_EQ(app.WorkingParm<WaitForCallParm>(19).CallerIDTone, 0);
+    EXPECT_EQ(app.WorkingParm<WaitForCallParm>(19).CalledIDTone, 0);
 }
 
 } // namespace

@@ -14,7 +14,9 @@ void frmWaitForCall::GetListBoxCallerIDTone(ComboBox& combo, Long toneIndex)
     combo.Clear();
     for (const std::string& name : Names().SignallingName)
         combo.AddItem(name);
-    combo.Select(static_cast<int>(toneIndex));
+    // A tone outside the table (only a damaged file holds one) shows the first, so that OK
+    // never writes or lists a tone the table does not have.
+    combo.Select(toneIndex >= 0 && toneIndex < combo.ListCount() ? static_cast<int>(toneIndex) : 0);
     if (&combo == &cboCallerIDTone)
         cboCallerIDTone_Click();
 }
