@@ -16,6 +16,11 @@ namespace sndwarp::resample_loop {
 constexpr std::uint32_t kMinimumRun = 64;
 static_assert(kMinimumRun < kHistorySlack / 2);
 
+[[gnu::cold, gnu::noinline]] inline std::int16_t Limit(std::int64_t y)
+{
+    return y < 0 ? -32768 : 32767;
+}
+
 // The FIR sum of one output over the newest Width samples: each product p is scaled down
 // by 16 (p >> 4, rounding toward minus infinity), the scaled products are summed, and the
 // sum is scaled down by 2048 and limited to 16 bits.
@@ -47,7 +52,11 @@ inline std::int16_t Filter(const std::int16_t* x, const std::int16_t* c)
             low = static_cast<std::uint16_t>(low + (static_cast<std::uint16_t>(x[k] * c[k]) & 15));
         y -= remainder < low;
     }
-    return static_cast<std::int16_t>(std::clamp<std::int64_t>(y, -32768, 32767));
+    // Limiting is rare: a branch, which the function apart keeps GCC from turning into
+    // conditional moves that every output would wait for.
+    if (static_cast<std::uint64_t>(y) + 32768u > 65535u) [[unlikely]]
+        return Limit(y);
+    return static_cast<std::int16_t>(y);
 }
 
 // One output per step: advance the phase by M, take in one input sample for each L it
