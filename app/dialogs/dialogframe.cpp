@@ -120,7 +120,9 @@ bool NumberBox::Read(Long& value) const
 
 void PathPair::Fill(const Application& app, Long pathType, const FixedText<28>& name)
 {
-    GetListBoxPath(app, cboPathType, 'A', pathType);
+    // A damaged file can hold any path type; one outside 'A' to 'E' counts as never chosen.
+    const bool known = pathType == kNoPathType || (pathType >= 'A' && pathType <= 'E');
+    GetListBoxPath(app, cboPathType, 'A', known ? pathType : 0);
     GetListBoxPathVar(app, cboPathVar, GetPathTypeNo(cboPathType), name);
 }
 

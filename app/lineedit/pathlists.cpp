@@ -101,7 +101,8 @@ int GetListBoxPathVarNo(const Application& app, const ComboBox& combo, Long path
     if (IsPathType(pathType)) {
         for (int s = 0; s < kPathSlots; ++s) {
             const PathVariable& p = app.PathVar(pathType - kFirstPathType, s);
-            if (!p.Name.isEmpty() && p.Name.value() == name)
+            // Compared as the combo's text is read: a name from a file may end in blanks.
+            if (!p.Name.isEmpty() && RTrimBlanks(p.Name.value()) == name)
                 found = s;
         }
     }

@@ -157,7 +157,9 @@ int GetListboxVarNo(const Application& app, const ComboBox& combo)
     int found = -1;
     for (int i = 0; i < kMaxVariables; ++i) {
         const Variable& v = app.PrgHdr_Variable[i];
-        if (!v.Name.isEmpty() && v.Name.value() == name)
+        // Compared as the list shows it: a name from a file may end in blanks before its
+        // NUL or hold a NUL inside, which the list shows as blanks.
+        if (!v.Name.isEmpty() && RTrimBlanks(NullToSpace(v.Name.view())) == name)
             found = i;
     }
     if (found < 0)

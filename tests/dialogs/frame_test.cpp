@@ -111,6 +111,11 @@ TEST_F(Frame, APathPairKeepsTypeAndVariableInStepAndRefusesAnEmptyChoice)
     EXPECT_EQ(pair.cboPathVar.ListCount(), 0);
     EXPECT_EQ(pair.Read(type, name), &pair.cboPathType);
     EXPECT_EQ(type, 'E');
+
+    // A path type no dialog writes (a damaged file): nothing chosen, not an internal error.
+    EXPECT_EQ(test::ProgramErrorOf([&] { pair.Fill(app, 70, FixedText<28>::of("TOOLS")); }), "");
+    EXPECT_EQ(pair.cboPathType.listIndex, -1);
+    EXPECT_EQ(pair.Read(type, name), &pair.cboPathType);
 }
 
 } // namespace

@@ -63,6 +63,18 @@ TEST_F(VariableLists, AStoredVariableOfAnUnknownTypeSelectsTheFirstEntry)
     EXPECT_EQ(combo.listIndex, 0);
 }
 
+TEST_F(VariableLists, ADeclaredNameEndingInABlankOrHoldingANulIsFoundAgain)
+{
+    // Only a file brings such names; the list shows them with blanks for the NULs.
+    for (const std::string& name : {std::string("LAST "), std::string("A\0B", 3)}) {
+        Variable& v = Declare(9, dtLong, "");
+        std::copy(name.begin(), name.end(), v.Name.bytes.begin());
+        v.Name.bytes[name.size()] = '\0';
+        GetListBoxVar(app, true, true, true, combo, v);
+        EXPECT_EQ(ProgramErrorOf([&] { EXPECT_EQ(GetListboxVarNo(app, combo), 9); }), "");
+    }
+}
+
 TEST_F(VariableLists, AnImpossibleDeclarationIsAnInternalError)
 {
     Declare(7, 3, "BROKEN");
@@ -245,6 +257,15 @@ TEST_F(PathLists, OfferOnlyTypesWithPathVariables)
     EXPECT_EQ(ProgramErrorOf([&] { GetListBoxPathVar(app, names, 64, {}); }), "Illegal Path Type  64 in Global GetListBoxPathVar.");
     EXPECT_EQ(ProgramErrorOf([&] { GetListBoxPathVarNo(app, names, 'E'); }),
               "Path variable name 'ALERTS' not found in Global GetListBoxPathVarNo.");
+}
+
+TEST_F(PathLists, ANameEndingInABlankIsFoundAgain)
+{
+    // Only a file brings one: the name box never stores a blank before the NUL.
+    DeclarePath('B', 0, "PROMPTS");
+    DeclarePath('B', 3, "ALERTS ");
+    GetListBoxPathVar(app, names, 'B', FixedText<28>::of("ALERTS "));
+    EXPECT_EQ(ProgramErrorOf([&] { EXPECT_EQ(GetListBoxPathVarNo(app, names, 'B'), 3); }), "");
 }
 
 TEST_F(PathLists, AFileListShowsTheFolderAndSelectsTheStoredFile)
