@@ -1,5 +1,6 @@
 #include "definedialogs.h"
 
+#include "app/define/folderlistwidget.h"
 #include "app/lineedit/centerform.h"
 
 #include <QApplication>
@@ -42,7 +43,7 @@ DefinePathsView::DefinePathsView(DefinePathsModel& model, QWidget* parent)
     : DefineListView(model, model.Caption(), QStringLiteral("Path name to add:"), parent)
 {
     drvPath = new QComboBox;
-    dirPath = new QListWidget;
+    dirPath = new FolderListWidget;
     filPath = new QListWidget;
     filPath->setSelectionMode(QAbstractItemView::SingleSelection);
     own->addWidget(drvPath, 0, 0);

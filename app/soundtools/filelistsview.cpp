@@ -1,5 +1,7 @@
 #include "filelistsview.h"
 
+#include "app/define/folderlistwidget.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QGridLayout>
@@ -13,7 +15,7 @@ FileListsView::FileListsView(SpeechFileLists& lists, QWidget* parent) : QWidget(
 {
     drv = new QComboBox;
     drv->addItems(lists.Drives());
-    dir = new QListWidget;
+    dir = new FolderListWidget;
     fil = new QListWidget;
     fil->setSelectionMode(QAbstractItemView::SingleSelection);
     auto* grid = new QGridLayout(this);

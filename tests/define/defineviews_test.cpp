@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -95,6 +96,30 @@ TEST_F(DefineViewTest, PathsDialogBrowsesRealFolders)
     view.cmdAdd->click();
     view.cmdOk->click();
     EXPECT_EQ(app->PathVar(3, 0).Path.value(), (root.path() + "/voice/").toStdString());
+    QDir::setCurrent(saved);
+}
+
+// The folder list shows its folders indented; typing finds a folder by the start of its
+// name all the same, as the platform's folder lists do.
+TEST_F(DefineViewTest, PathsDialogFindsAFolderByTheLettersTyped)
+{
+    const QString saved = QDir::currentPath();
+    QTemporaryDir root;
+    for (const char* name : {"alpha", "beta", "bravo", "Voice"})
+        QDir(root.path()).mkdir(name);
+    DefinePathsModel model(*app, messages, 4, root.path());
+    DefinePathsView view(model);
+    const auto current = [&] { return view.dirPath->currentItem()->data(Qt::UserRole).toString().toStdString(); };
+    view.dirPath->setFocus();
+    Type(view.dirPath, "b");
+    EXPECT_EQ(current(), (root.path() + "/beta").toStdString());
+    Type(view.dirPath, "r");
+    EXPECT_EQ(current(), (root.path() + "/bravo").toStdString());
+    QThread::msleep(static_cast<unsigned long>(QApplication::keyboardInputInterval()) + 50);
+    Type(view.dirPath, "v");
+    EXPECT_EQ(current(), (root.path() + "/Voice").toStdString());
+    // Finding moves the choice only; the folder opens on Enter or a double-click.
+    EXPECT_EQ(model.Lists().Folder(), root.path());
     QDir::setCurrent(saved);
 }
 

@@ -1,5 +1,6 @@
 // Keys in the folder lists of the Convert and Listen windows: Enter opens the chosen
-// folder and nothing else, so it never presses a button of the window as well.
+// folder and nothing else, so it never presses a button of the window as well; letters
+// find a folder by its name.
 #include "app/model/application.h"
 #include "app/soundtools/convertwindow.h"
 #include "app/soundtools/filelistsview.h"
@@ -16,6 +17,20 @@ namespace tolmar {
 namespace {
 
 struct WindowKeysTest : test::SoundToolTest {
+    std::unique_ptr<ListenModel> listen;
+    std::unique_ptr<ListenView> listenView;
+
+    // The Listen window on the data folder, which holds the folder "sub".
+    void OpenListenWithASubfolder()
+    {
+        Folder("data/sub");
+        SetSetting("ListenFileName", data + "/");
+        listen = std::make_unique<ListenModel>(7, ui, prog, data);
+        listen->Form_Load();
+        listenView = std::make_unique<ListenView>(*listen);
+        listenView->show();
+    }
+
     // Makes the folder list's entry for folder current and types Enter on the list.
     static void EnterOnFolder(FileListsView& side, const QString& folder)
     {
@@ -57,20 +72,26 @@ TEST_F(WindowKeysTest, EnterInTheConvertWindowsFolderListOpensTheFolderWithoutCo
     EXPECT_TRUE(view.isVisible());
 }
 
+TEST_F(WindowKeysTest, TypingInAFolderListFindsTheFolderByItsName)
+{
+    OpenListenWithASubfolder();
+    QListWidget* list = listenView->lists->dir;
+    list->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
+    QApplication::sendEvent(list, &press);
+    ASSERT_NE(list->currentItem(), nullptr);
+    EXPECT_EQ(QDir(list->currentItem()->data(Qt::UserRole).toString()), QDir(data + "/sub"));
+}
+
 TEST_F(WindowKeysTest, EnterInTheListenWindowsFolderListOnlyOpensTheFolder)
 {
-    Folder("data/sub");
-    SetSetting("ListenFileName", data + "/");
-    ListenModel model(7, ui, prog, data);
-    model.Form_Load();
-    ListenView view(model);
-    view.show();
+    OpenListenWithASubfolder();
 
-    EnterOnFolder(*view.lists, data + "/sub");
-    EXPECT_EQ(QDir(model.Path.Folder()), QDir(data + "/sub"));
+    EnterOnFolder(*listenView->lists, data + "/sub");
+    EXPECT_EQ(QDir(listen->Path.Folder()), QDir(data + "/sub"));
     EXPECT_TRUE(ui.shown.empty()) << LastText();
-    EXPECT_TRUE(view.isVisible());
-    EXPECT_FALSE(model.Closed());
+    EXPECT_TRUE(listenView->isVisible());
+    EXPECT_FALSE(listen->Closed());
 }
 
 } // namespace

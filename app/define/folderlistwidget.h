@@ -1,0 +1,23 @@
+#pragma once
+// A folder list as the Define Path Variables dialog and the sound tools show it: each
+// folder indented by its depth below the root.
+#include <QElapsedTimer>
+#include <QListWidget>
+
+namespace tolmar {
+
+class FolderListWidget : public QListWidget {
+    Q_OBJECT
+public:
+    using QListWidget::QListWidget;
+
+    // Typed letters find the next folder whose name starts with them, as in the
+    // platform's folder lists; the indentation in front of a name does not count.
+    void keyboardSearch(const QString& search) override;
+
+private:
+    QString typed_;
+    QElapsedTimer sinceLastKey_;
+};
+
+} // namespace tolmar
