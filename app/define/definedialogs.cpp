@@ -19,6 +19,11 @@ DefineVariablesView::DefineVariablesView(DefineVariablesModel& model, QWidget* p
     for (QRadioButton* option : optDataType)
         option->installEventFilter(this);
     own->addWidget(fraDataType, 0, 0, Qt::AlignTop);
+    // The frame is made after the list and the buttons; Tab goes from the name to its type.
+    setTabOrder(txtName, optDataType[0]);
+    setTabOrder(optDataType[0], optDataType[1]);
+    setTabOrder(optDataType[1], optDataType[2]);
+    setTabOrder(optDataType[2], lstVariable);
     Refresh();
     txtName->setFocus();
 }
@@ -49,6 +54,11 @@ DefinePathsView::DefinePathsView(DefinePathsModel& model, QWidget* parent)
     own->addWidget(drvPath, 0, 0);
     own->addWidget(dirPath, 1, 0);
     own->addWidget(filPath, 0, 1, 2, 1);
+    // The folder controls are made after the buttons; Tab reaches them before the buttons.
+    setTabOrder(lstVariable, drvPath);
+    setTabOrder(drvPath, dirPath);
+    setTabOrder(dirPath, filPath);
+    setTabOrder(filPath, cmdAdd);
     drvPath->addItems(model.Lists().Drives());
     connect(drvPath, &QComboBox::activated, this, [this](int i) { Act([&] { model_.ChooseDrive(drvPath->itemText(i)); }); });
     connect(dirPath, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {

@@ -57,6 +57,48 @@ TEST_F(DefineViewTest, VariablesDialogAddsWhatIsTypedAndWritesOnOk)
     EXPECT_EQ(app->PrgHdr_Variable[0], (Variable{dtString, FixedText<28>::of("Count")}));
 }
 
+// Where each widget stands among the controls that Tab reaches, from the name box on.
+int TabPosition(QDialog& view, QWidget* from, QWidget* target)
+{
+    int position = 0;
+    QWidget* w = from;
+    do {
+        if (w == target)
+            return position;
+        if ((w->focusPolicy() & Qt::TabFocus) && view.isAncestorOf(w))
+            ++position;
+        w = w->nextInFocusChain();
+    } while (w != from);
+    return -1;
+}
+
+TEST_F(DefineViewTest, TabGoesFromTheNameBoxThroughTheDialogsOwnControlsToTheButtons)
+{
+    {
+        DefineVariablesModel model(*app, messages);
+        DefineVariablesView view(model);
+        const auto at = [&](QWidget* w) { return TabPosition(view, view.txtName, w); };
+        EXPECT_LT(at(view.optDataType[0]), at(view.optDataType[1]));
+        EXPECT_LT(at(view.optDataType[1]), at(view.optDataType[2]));
+        EXPECT_LT(at(view.optDataType[2]), at(view.lstVariable));
+        EXPECT_LT(at(view.lstVariable), at(view.cmdAdd));
+        EXPECT_LT(at(view.cmdAdd), at(view.cmdCancel));
+    }
+    {
+        QTemporaryDir root;
+        const QString saved = QDir::currentPath();
+        DefinePathsModel model(*app, messages, 4, root.path());
+        DefinePathsView view(model);
+        const auto at = [&](QWidget* w) { return TabPosition(view, view.txtName, w); };
+        EXPECT_LT(at(view.lstVariable), at(view.drvPath));
+        EXPECT_LT(at(view.drvPath), at(view.dirPath));
+        EXPECT_LT(at(view.dirPath), at(view.filPath));
+        EXPECT_LT(at(view.filPath), at(view.cmdAdd));
+        EXPECT_LT(at(view.cmdAdd), at(view.cmdCancel));
+        QDir::setCurrent(saved);
+    }
+}
+
 TEST_F(DefineViewTest, TablesDialogBindsTheChosenFieldAndTypingStartsAfresh)
 {
     app->PrgHdr_Variable[0] = {dtLong, FixedText<28>::of("Count")};
