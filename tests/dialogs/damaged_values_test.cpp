@@ -1,6 +1,7 @@
 // Every dialog opened for Modify on a line whose record holds values a file may bring
-// (any code, any name with its NUL) loads and answers OK or refuses, but never meets an
-// internal error: nothing a file contains ends the program.
+// (any code, any name with its NUL; declared names and labels ending in a blank or
+// holding a NUL) loads and answers OK or refuses, but never meets an internal error:
+// nothing a file contains ends the program.
 #include "app/dialogs/commanddialogs.h"
 #include "app/dialogs/telephony/waitforcall.h"
 #include "app/model/nametables.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace tolmar {
@@ -24,11 +26,16 @@ TEST(DamagedValues, EveryDialogOpensAndClosesOnAnyStoredValue)
         test::MakeEveryFunctionApp(state->app);
         const int line = test::LineOfFunction(state->app, funcNo);
         ASSERT_GE(line, 0) << funcNo;
-        const ParmBuffer original = state->app.FuncParmBuffer[line];
+        const auto original = std::make_unique<Application>(state->app);
         std::mt19937 random(static_cast<unsigned>(funcNo));
         for (int round = 0; round < kRounds; ++round) {
-            state->app.FuncParmBuffer[line] = original;
+            state->app.FuncParmBuffer[line] = original->FuncParmBuffer[line];
+            state->app.PrgHdr_Variable = original->PrgHdr_Variable;
+            state->app.PrgHdr_PathVariable = original->PrgHdr_PathVariable;
+            std::copy_n(original->Lines.begin(), original->LineCount, state->app.Lines.begin());
             test::DamageLine(state->app, line, random);
+            if (round % 2)
+                test::DamageSomeNames(state->app, random);
             const std::string record = test::RecordHex(state->app, line);
             test::RecordingMessages messages;
             state->EditLine = true;

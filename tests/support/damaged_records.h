@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace tolmar::test {
 
@@ -58,6 +59,42 @@ inline void DamageRecordImage(int funcNo, Byte* record, std::mt19937& random)
 inline void DamageLine(Application& app, int line, std::mt19937& random)
 {
     DamageRecordImage(app.Lines[line].FuncNo, app.FuncParmBuffer[line].data(), random);
+}
+
+// A name as only a file holds it: a blank before its NUL, or a NUL inside.
+template <std::size_t N>
+void DamageName(FixedText<N>& field, std::mt19937& random)
+{
+    std::string name = field.value();
+    if (name.empty() || random() % 2)
+        name += ' ';
+    else
+        name[random() % name.size()] = '\0';
+    if (name.size() < N) {
+        std::copy(name.begin(), name.end(), field.bytes.begin());
+        field.bytes[name.size()] = '\0';
+    }
+}
+
+// Damages the name of one of `items` whose name is set; `nameOf` picks the name field.
+template <class Items, class NameOf>
+void DamageOneName(Items& items, std::size_t count, NameOf nameOf, std::mt19937& random)
+{
+    std::vector<std::size_t> named;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!nameOf(items[i]).isEmpty())
+            named.push_back(i);
+    }
+    if (!named.empty())
+        DamageName(nameOf(items[named[random() % named.size()]]), random);
+}
+
+// Damages the name of one declared variable, one path variable and one line label.
+inline void DamageSomeNames(Application& app, std::mt19937& random)
+{
+    DamageOneName(app.PrgHdr_Variable, kMaxVariables, [](Variable& v) -> auto& { return v.Name; }, random);
+    DamageOneName(app.PrgHdr_PathVariable, kPathVariableEntries, [](PathVariable& p) -> auto& { return p.Name; }, random);
+    DamageOneName(app.Lines, std::size_t(app.LineCount), [](FuncLine& l) -> auto& { return l.Label; }, random);
 }
 
 // The record of a line in hex, for a failure message that can be replayed.
