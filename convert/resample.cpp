@@ -136,9 +136,12 @@ BlockPtr SNQ_ConvertCreate(std::int32_t row)
     } catch (const std::bad_alloc&) {
         OutOfMemory("SNQ_ConvertCreate");
     }
-    for (int s = 0; s < b.L + b.M; ++s)
-        b.Steps[static_cast<std::size_t>(s)] = {static_cast<std::uint16_t>(s / b.L),
-                                                static_cast<std::int16_t>(s % b.L)};
+    for (int s = 0; s < b.L + b.M; ++s) {
+        const int phase = s % b.L;
+        b.Steps[static_cast<std::size_t>(s)] = {&b.Steps[static_cast<std::size_t>(phase + b.M)],
+                                                &b.Matrix[static_cast<std::size_t>(phase) * b.Width],
+                                                static_cast<std::uint32_t>(s / b.L), phase};
+    }
     // Each phase is stored reversed, so the dot product runs forward over the history,
     // and padded with zeros in front to a length the compiler can vectorise.
     const int start = FirstTap(r);

@@ -41,10 +41,13 @@ struct ConvertControlBlock : ControlBlock {
     std::uint32_t HistoryEnd = 0; // one past the newest sample in History
 
     // What one step does from phase p (by p + M, which is 0 to L + M - 1): the input
-    // samples it takes and the phase it filters with, so that the loop need not divide.
+    // samples it takes, the phase it filters with and that phase's coefficients, and the
+    // step after it, so that the loop neither divides nor indexes.
     struct PhaseStep {
-        std::uint16_t Take;
-        std::int16_t Phase;
+        const PhaseStep* Next;
+        const std::int16_t* Coefficients;
+        std::uint32_t Take;
+        std::int32_t Phase;
     };
     std::vector<PhaseStep> Steps;
 };

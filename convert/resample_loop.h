@@ -16,6 +16,7 @@ namespace sndwarp::resample_loop {
 constexpr std::uint32_t kMinimumRun = 64;
 static_assert(kMinimumRun < kHistorySlack / 2);
 
+// An output beyond 16 bits, limited (see the end of Filter).
 [[gnu::cold, gnu::noinline]] inline std::int16_t Limit(std::int64_t y)
 {
     return y < 0 ? -32768 : 32767;
@@ -108,15 +109,18 @@ Emit Run(ConvertControlBlock& b, const std::int16_t* in, std::uint32_t inCount, 
         // none of them is the last of the call: they need no checks.
         const std::uint32_t run = std::min(std::min(ahead, left - 1) / most, capacity - written);
         if (run != 0) {
-            const std::uint32_t start = end;
+            const std::int16_t* window = history + end - Width;
+            const ConvertControlBlock::PhaseStep* step = &steps[phase + m];
             for (std::uint32_t i = 0; i < run; ++i) {
-                const ConvertControlBlock::PhaseStep step = steps[phase + m];
-                end += step.Take;
-                phase = step.Phase;
-                emit(Filter<Width>(history + end - Width, matrix + phase * Width));
+                window += step->Take;
+                emit(Filter<Width>(window, step->Coefficients));
+                phase = step->Phase;
+                step = step->Next;
             }
+            const auto taken = static_cast<std::uint32_t>(window - (history + end - Width));
+            end += taken;
+            used += taken;
             written += run;
-            used += end - start;
             continue;
         }
 
