@@ -115,7 +115,6 @@ constexpr auto kRowChoices = [] {
 
 // Both widths return their own, so neither the decoder's 32-bit nor the encoder's 64-bit
 // values need widening afterwards.
-
 inline std::int32_t Saturate(std::int32_t x)
 {
     if (static_cast<std::uint32_t>(x) + 32768u > 65535u) [[unlikely]]
