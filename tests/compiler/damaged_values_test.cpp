@@ -1,6 +1,7 @@
 // Compiling an application one of whose lines holds values a file may bring (any code,
-// any name with its NUL) ends in success or a compile error, never an internal error:
-// nothing a file contains ends the program.
+// any name with its NUL; names and labels ending in a blank or holding a NUL) ends in
+// success or a compile error, never an internal error: nothing a file contains ends
+// the program.
 #include "app/compiler/compiler.h"
 #include "tests/support/core_support.h"
 #include "tests/support/damaged_records.h"
@@ -19,13 +20,18 @@ TEST(DamagedValues, EveryFunctionCompilesOrIsReportedWhateverItsRecordHolds)
 {
     auto app = std::make_unique<Application>();
     test::MakeEveryFunctionApp(*app);
-    // A compile writes only the line numbers into the records.
-    const std::vector<ParmBuffer> original(app->FuncParmBuffer.begin(), app->FuncParmBuffer.begin() + app->LineCount);
+    const auto original = std::make_unique<Application>(*app);
     std::mt19937 random(11);
     for (int line = 0; line < app->LineCount; ++line) {
         for (int round = 0; round < 150; ++round) {
-            std::copy(original.begin(), original.end(), app->FuncParmBuffer.begin());
+            // A compile writes only the line numbers into the records.
+            std::copy_n(original->FuncParmBuffer.begin(), original->LineCount, app->FuncParmBuffer.begin());
+            std::copy_n(original->Lines.begin(), original->LineCount, app->Lines.begin());
+            app->PrgHdr_Variable = original->PrgHdr_Variable;
+            app->PrgHdr_PathVariable = original->PrgHdr_PathVariable;
             test::DamageLine(*app, line, random);
+            if (round % 2)
+                test::DamageSomeNames(*app, random);
             const std::string record = test::RecordHex(*app, line);
             test::FakeView view;
             const std::string error = test::ProgramErrorOf([&] { CompileFile(*app, view); });

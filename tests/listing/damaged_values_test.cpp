@@ -1,6 +1,6 @@
 // The listing of lines whose records hold values a file may bring (any code, any name
-// with its NUL) is written without an internal error: nothing a file contains ends the
-// program.
+// with its NUL; names and labels ending in a blank or holding a NUL) is written without
+// an internal error: nothing a file contains ends the program.
 #include "app/listing/listingtext.h"
 #include "tests/support/core_support.h"
 #include "tests/support/damaged_records.h"
@@ -19,13 +19,17 @@ TEST(DamagedValues, EveryLineIsListedWhateverItsRecordHolds)
 {
     auto app = std::make_unique<Application>();
     test::MakeEveryFunctionApp(*app);
-    const std::vector<ParmBuffer> original(app->FuncParmBuffer.begin(), app->FuncParmBuffer.begin() + app->LineCount);
+    const auto original = std::make_unique<Application>(*app);
     std::mt19937 random(7);
     for (int round = 0; round < 300; ++round) {
+        app->PrgHdr_Variable = original->PrgHdr_Variable;
+        app->PrgHdr_PathVariable = original->PrgHdr_PathVariable;
         for (int line = 0; line < app->LineCount; ++line) {
-            app->FuncParmBuffer[line] = original[line];
+            app->Lines[line] = original->Lines[line];
+            app->FuncParmBuffer[line] = original->FuncParmBuffer[line];
             test::DamageLine(*app, line, random);
         }
+        test::DamageSomeNames(*app, random);
         std::vector<std::string> listing;
         const std::string error = test::ProgramErrorOf([&] { listing = listing::MakeListing(*app, "/x/APP.tlq", "1/2/26 9:05 AM"); });
         ASSERT_EQ(error, "") << "round " << round;
