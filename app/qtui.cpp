@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QMessageBox>
+#include <QMimeDatabase>
 
 #include <cstdlib>
 
@@ -68,16 +70,45 @@ bool Chosen(const QString& chosen, QString& path)
     return true;
 }
 
+// Types and icons of files from their names alone; folders as usual.
+class TypesByName : public QFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override
+    {
+        return info.isDir() ? QFileIconProvider::icon(info) : QFileIconProvider::icon(QFileIconProvider::File);
+    }
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isDir())
+            return QFileIconProvider::type(info);
+        return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
+    }
+};
+
 } // namespace
+
+QString RunFileDialog(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+                      bool save, QFileDialog::Options options)
+{
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setOptions(options);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    TypesByName types;
+    dialog.setIconProvider(&types);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles().value(0);
+}
 
 bool QtFileChooser::ChooseOpen(QWidget* parent, const QString& folder, QString& path)
 {
-    return Chosen(QFileDialog::getOpenFileName(parent, QString(), folder, kApplicationFilter), path);
+    return Chosen(RunFileDialog(parent, QString(), folder, kApplicationFilter, false), path);
 }
 
 bool QtFileChooser::ChooseSave(QWidget* parent, const QString& folder, QString& path)
 {
-    return Chosen(QFileDialog::getSaveFileName(parent, QString(), folder, kApplicationFilter), path);
+    return Chosen(RunFileDialog(parent, QString(), folder, kApplicationFilter, true), path);
 }
 
 void InstallProgramErrorBox()

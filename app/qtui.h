@@ -2,6 +2,7 @@
 // The desktop side of the core's MessageSink and of the internal-error path.
 #include "app/model/messages.h"
 
+#include <QFileDialog>
 #include <QString>
 
 class QWidget;
@@ -44,6 +45,13 @@ public:
     bool ChooseOpen(QWidget* parent, const QString& folder, QString& path) override;
     bool ChooseSave(QWidget* parent, const QString& folder, QString& path) override;
 };
+
+// Runs a file dialog of the open or the save form and returns the chosen file's path,
+// empty when cancelled. The dialog tells a file's type by its name: telling it by content
+// reads every file of the folder shown, and some files (such as /proc/kmsg) block their
+// reader for good.
+QString RunFileDialog(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
+                      bool save, QFileDialog::Options options = {});
 
 // Makes internal errors show the "Program Error" box before the program ends.
 void InstallProgramErrorBox();

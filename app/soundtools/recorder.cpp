@@ -85,15 +85,14 @@ WaveFormatTexts GetWaveformDefinition(const QString& fileName)
 
 bool QtWaveFileChooser::ChooseOpen(QWidget* parent, const QString& folder, QString& path)
 {
-    path = QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), folder, kWaveFilter, nullptr,
-                                        QFileDialog::DontUseNativeDialog);
+    path = RunFileDialog(parent, QStringLiteral("Open"), folder, kWaveFilter, false, QFileDialog::DontUseNativeDialog);
     return !path.isEmpty();
 }
 
 bool QtWaveFileChooser::ChooseSave(QWidget* parent, const QString& folder, QString& path)
 {
-    path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"), folder, kWaveFilter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
+    path = RunFileDialog(parent, QStringLiteral("Save As"), folder, kWaveFilter, true,
+                         QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
     return !path.isEmpty();
 }
 

@@ -1,0 +1,75 @@
+// The file dialogs tell a file's type by its name and never read the files of the folder
+// they show: some files (such as /proc/kmsg) block whoever reads them, and the dialog
+// would hang the program in a folder holding one.
+#include "app/qtui.h"
+#include "app/soundtools/recorder.h"
+
+#include <QAbstractFileIconProvider>
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tolmar {
+namespace {
+
+// A file without an extension whose first bytes are those of a PNG picture: read, it
+// would pass for one.
+QString WritePictureWithoutExtension(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("noext"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(QByteArray::fromHex("89504E470D0A1A0A0000000D49484452"));
+    return path;
+}
+
+// The type the dialog that `choose` opens gives to the file at path; the dialog is then
+// cancelled.
+QString TypeShownFor(const QString& path, const std::function<bool()>& choose)
+{
+    QString type = QStringLiteral("(no dialog)");
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (dialog->iconProvider())
+            type = dialog->iconProvider()->type(QFileInfo(path));
+        dialog->reject();
+    });
+    EXPECT_FALSE(choose());
+    return type;
+}
+
+TEST(FileDialogs, TellATypeByTheNameWithoutReadingTheFile)
+{
+    QTemporaryDir dir;
+    const QString picture = WritePictureWithoutExtension(dir);
+    QString path;
+
+    QtFileChooser applicationFiles;
+    for (const bool save : {false, true}) {
+        const QString type = TypeShownFor(picture, [&] {
+            return save ? applicationFiles.ChooseSave(nullptr, dir.path(), path)
+                        : applicationFiles.ChooseOpen(nullptr, dir.path(), path);
+        });
+        EXPECT_NE(type, QStringLiteral("(no dialog)"));
+        EXPECT_FALSE(type.contains(QStringLiteral("PNG"), Qt::CaseInsensitive)) << type.toStdString();
+    }
+
+    QtWaveFileChooser waveFiles;
+    for (const bool save : {false, true}) {
+        const QString type = TypeShownFor(picture, [&] {
+            return save ? waveFiles.ChooseSave(nullptr, dir.path(), path) : waveFiles.ChooseOpen(nullptr, dir.path(), path);
+        });
+        EXPECT_NE(type, QStringLiteral("(no dialog)"));
+        EXPECT_FALSE(type.contains(QStringLiteral("PNG"), Qt::CaseInsensitive)) << type.toStdString();
+    }
+}
+
+} // namespace
+} // namespace tolmar
