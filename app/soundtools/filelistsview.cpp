@@ -34,6 +34,7 @@ FileListsView::FileListsView(SpeechFileLists& lists, QWidget* parent) : QWidget(
             OnFolder(item->data(Qt::UserRole).toString());
     });
     dir->installEventFilter(this);
+    fil->installEventFilter(this);
     connect(fil, &QListWidget::currentRowChanged, this, [this](int row) { lists_.SetListIndex(row); });
     connect(fil, &QListWidget::itemDoubleClicked, this, [this] {
         if (OnDoubleClick)
@@ -41,15 +42,16 @@ FileListsView::FileListsView(SpeechFileLists& lists, QWidget* parent) : QWidget(
     });
 }
 
-// The list passes Enter on to its window after opening the folder, where it would press
-// the window's default button too; Enter opens the folder and nothing more.
+// A list passes Enter on to its window, where it would press the window's default button
+// (Convert, Play). Enter opens the chosen folder in the folder list and does nothing in
+// the file list.
 bool FileListsView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == dir && event->type() == QEvent::KeyPress) {
+    if ((watched == dir || watched == fil) && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (QListWidgetItem* item = dir->currentItem())
-                emit dir->itemActivated(item);
+            if (watched == dir && dir->currentItem())
+                emit dir->itemActivated(dir->currentItem());
             return true;
         }
     }

@@ -1,6 +1,6 @@
-// Keys in the folder lists of the Convert and Listen windows: Enter opens the chosen
-// folder and nothing else, so it never presses a button of the window as well; letters
-// find a folder by its name.
+// Keys in the lists of the Convert and Listen windows: Enter opens the chosen folder and
+// nothing else, and does nothing in a file list, so it never presses a button of the
+// window; letters find a folder by its name.
 #include "app/model/application.h"
 #include "app/soundtools/convertwindow.h"
 #include "app/soundtools/filelistsview.h"
@@ -17,8 +17,25 @@ namespace tolmar {
 namespace {
 
 struct WindowKeysTest : test::SoundToolTest {
+    std::unique_ptr<Application> app = std::make_unique<Application>();
+    std::unique_ptr<ConvertModel> convert;
+    std::unique_ptr<ConvertView> convertView;
     std::unique_ptr<ListenModel> listen;
     std::unique_ptr<ListenView> listenView;
+
+    // The Convert window with the source wave a.wav chosen (beside the folder "sub") and
+    // the empty target folder.
+    void OpenConvertWithAWave()
+    {
+        Folder("src/sub");
+        WriteTone(src + "/a.wav", 400);
+        SetSetting("SourceConvertFileName", src + "/a.wav");
+        SetSetting("TargetConvertFileName", dst + "/");
+        convert = std::make_unique<ConvertModel>(*app, 7, ui, prog, data);
+        convert->Form_Load();
+        convertView = std::make_unique<ConvertView>(*convert);
+        convertView->show();
+    }
 
     // The Listen window on the data folder, which holds the folder "sub".
     void OpenListenWithASubfolder()
@@ -49,15 +66,9 @@ struct WindowKeysTest : test::SoundToolTest {
 
 TEST_F(WindowKeysTest, EnterInTheConvertWindowsFolderListOpensTheFolderWithoutConverting)
 {
-    Folder("src/sub");
-    WriteTone(src + "/a.wav", 400);
-    SetSetting("SourceConvertFileName", src + "/a.wav");
-    SetSetting("TargetConvertFileName", dst + "/");
-    auto app = std::make_unique<Application>();
-    ConvertModel model(*app, 7, ui, prog, data);
-    model.Form_Load();
-    ConvertView view(model);
-    view.show();
+    OpenConvertWithAWave();
+    ConvertModel& model = *convert;
+    ConvertView& view = *convertView;
     ASSERT_EQ(model.Source.ListIndex(), 0);
 
     EnterOnFolder(*view.source, src + "/sub");
@@ -67,6 +78,20 @@ TEST_F(WindowKeysTest, EnterInTheConvertWindowsFolderListOpensTheFolderWithoutCo
     EXPECT_TRUE(view.isVisible());
 
     EnterOnFolder(*view.target, dst);
+    EXPECT_TRUE(QDir(dst).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(ui.shown.empty()) << LastText();
+    EXPECT_TRUE(view.isVisible());
+}
+
+TEST_F(WindowKeysTest, EnterInTheConvertWindowsFileListsPressesNoButton)
+{
+    OpenConvertWithAWave();
+    ConvertView& view = *convertView;
+    for (QListWidget* list : {view.source->fil, view.target->fil}) {
+        list->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(list, &press);
+    }
     EXPECT_TRUE(QDir(dst).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(ui.shown.empty()) << LastText();
     EXPECT_TRUE(view.isVisible());
