@@ -8,6 +8,7 @@
 #include "app/model/programerror.h"
 #include "app/model/speechformat.h"
 #include "app/qtui.h"
+#include "enterkey.h"
 #include "filelistsview.h"
 #include "playback.h"
 
@@ -283,6 +284,12 @@ void ConvertView::done(int r)
     // Escape and the close box unload the window as Exit does.
     model_.Form_Unload();
     QDialog::done(r);
+}
+
+void ConvertView::keyPressEvent(QKeyEvent* event)
+{
+    if (!PressFocusedButtonOnEnter(*this, event))
+        QDialog::keyPressEvent(event);
 }
 
 } // namespace tolmar

@@ -86,6 +86,9 @@ public:
 
     void done(int r) override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     template <class F>
     void Act(F&& handler);

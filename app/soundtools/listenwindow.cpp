@@ -2,6 +2,7 @@
 
 #include "app/helpviewer.h"
 #include "app/lineedit/centerform.h"
+#include "enterkey.h"
 #include "filelistsview.h"
 #include "playback.h"
 
@@ -92,6 +93,12 @@ void ListenView::done(int r)
 {
     model_.Form_Unload();
     QDialog::done(r);
+}
+
+void ListenView::keyPressEvent(QKeyEvent* event)
+{
+    if (!PressFocusedButtonOnEnter(*this, event))
+        QDialog::keyPressEvent(event);
 }
 
 } // namespace tolmar

@@ -3,6 +3,7 @@
 #include "app/helpviewer.h"
 #include "app/lineedit/centerform.h"
 #include "app/qtui.h"
+#include "enterkey.h"
 #include "playback.h"
 #include "speechlists.h"
 
@@ -489,6 +490,12 @@ void RecorderView::done(int r)
 {
     model_.Form_Unload();
     QDialog::done(r);
+}
+
+void RecorderView::keyPressEvent(QKeyEvent* event)
+{
+    if (!PressFocusedButtonOnEnter(*this, event))
+        QDialog::keyPressEvent(event);
 }
 
 } // namespace tolmar

@@ -5,9 +5,15 @@
 #include "app/soundtools/convertwindow.h"
 #include "app/soundtools/filelistsview.h"
 #include "app/soundtools/listenwindow.h"
+#include "app/soundtools/recorder.h"
 #include "tool_fixture.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QKeyEvent>
 #include <QListWidget>
 
@@ -95,6 +101,51 @@ TEST_F(WindowKeysTest, EnterInTheConvertWindowsFileListsPressesNoButton)
     EXPECT_TRUE(QDir(dst).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(ui.shown.empty()) << LastText();
     EXPECT_TRUE(view.isVisible());
+}
+
+// Types Enter on w; a key the widget leaves alone goes on to its window.
+void TypeEnter(QWidget* w)
+{
+    w->setFocus();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+}
+
+TEST_F(WindowKeysTest, EnterOnAComboBoxPressesNoButton)
+{
+    OpenConvertWithAWave();
+    for (QWidget* w : std::initializer_list<QWidget*>{convertView->cboTargetPathVar, convertView->source->drv,
+                                                      convertView->target->drv})
+        TypeEnter(w);
+    EXPECT_TRUE(QDir(dst).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(ui.shown.empty()) << LastText();
+    EXPECT_TRUE(convertView->isVisible());
+
+    OpenListenWithASubfolder();
+    TypeEnter(listenView->lists->drv);
+    EXPECT_TRUE(ui.shown.empty()) << LastText();
+    EXPECT_TRUE(listenView->isVisible());
+}
+
+// Enter on a focused button of the recorder presses that button, as on any button;
+// before, it pressed Exit and the recording window closed.
+TEST_F(WindowKeysTest, EnterOnARecorderButtonPressesThatButton)
+{
+    struct NoFiles : WaveFileChooser {
+        bool ChooseOpen(QWidget*, const QString&, QString&) override { return false; }
+        bool ChooseSave(QWidget*, const QString&, QString&) override { return false; }
+    } files;
+    RecorderModel model(ui, files, src, QCoreApplication::applicationDirPath(), data);
+    RecorderView view(model);
+    view.show();
+    bool stopped = false;
+    QObject::connect(view.cmdStop, &QAbstractButton::clicked, [&] { stopped = true; });
+    view.cmdStop->setEnabled(true);
+    TypeEnter(view.cmdStop);
+    EXPECT_TRUE(stopped);
+    TypeEnter(view.HScroll1);
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_FALSE(model.Closed());
 }
 
 TEST_F(WindowKeysTest, TypingInAFolderListFindsTheFolderByItsName)
