@@ -59,6 +59,22 @@ public:
         painter->restore();
     }
 
+    // As wide as the drawn columns: the blanks that fill a list text to its full width
+    // are nothing to scroll to.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QStringList fields = index.data(Qt::DisplayRole).toString().split(QLatin1Char('\t'));
+        const std::vector<int> columns = list_->ColumnPixels();
+        const qsizetype last = fields.size() - 1;
+        const int start = last < static_cast<qsizetype>(columns.size()) ? columns[last] : columns.back();
+        QString text = fields[last];
+        while (!text.isEmpty() && text.back() == QLatin1Char(' '))
+            text.chop(1);
+        size.setWidth(list_->TextIndent() + start + QFontMetrics(option.font).horizontalAdvance(text) + 2 * kTextIndent);
+        return size;
+    }
+
 private:
     LineList* list_;
 };

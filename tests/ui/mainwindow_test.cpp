@@ -5,9 +5,12 @@
 #include "app/model/appfile.h"
 #include "ui_support.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -570,6 +573,27 @@ TEST_F(MainWindowTest, WindowClosedMinimisedStoresItsNormalPlacement)
     EXPECT_EQ(stored.Left, normal.Left);
     EXPECT_EQ(stored.Top, normal.Top);
     EXPECT_EQ(stored.Width, normal.Width);
+}
+
+// A file keeps each line's list text blank-filled to its full width; those blanks are
+// nothing to scroll to, whether a line was read from a file or made in a dialog.
+TEST_F(MainWindowTest, BlanksBehindTheParametersGiveTheListNothingToScrollTo)
+{
+    WriteApplicationFile(Path("a.tlq"), 3);
+    w->resize(700, 500);
+    w->show();
+    Open(Path("a.tlq"));
+    ASSERT_EQ(w->lstEdit()->count(), 3);
+    ASSERT_GT(w->lstEdit()->item(0)->text().size(), 170);
+    QApplication::processEvents();
+    EXPECT_EQ(w->lstEdit()->horizontalScrollBar()->maximum(), 0);
+    // A parameter text wider than the window can still be scrolled to.
+    QListWidget* list = w->lstEdit();
+    list->item(0)->setText(QStringLiteral("0000\t\tRemark           \t") + QString(200, QChar('W')));
+    QStyleOptionViewItem option;
+    option.font = list->font();
+    const QModelIndex first = list->model()->index(0, 0);
+    EXPECT_GT(list->itemDelegate()->sizeHint(option, first).width(), list->viewport()->width());
 }
 
 } // namespace
