@@ -94,7 +94,8 @@ void GetListBoxVar(const Application& app, bool showLong, bool showDouble, bool 
     bool selected = false;
     const bool show[3] = {showLong, showDouble, showString};
     for (const Variable& v : app.PrgHdr_Variable) {
-        if (v.Name.isEmpty())
+        // A file may name a slot whose type says it is free; it is not offered.
+        if (v.Name.isEmpty() || v.Type == dtEmpty)
             continue;
         if (v.Type < dtLong || v.Type > dtString)
             ProgramError("Illegal PrgHdr_Variable.Type " + SignedText(v.Type) + " in Global GetListBoxVar.");

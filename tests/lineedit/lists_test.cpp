@@ -75,6 +75,14 @@ TEST_F(VariableLists, ADeclaredNameEndingInABlankOrHoldingANulIsFoundAgain)
     }
 }
 
+TEST_F(VariableLists, ANamedSlotWithoutATypeIsNotOffered)
+{
+    // Only a file brings one: the file reader admits the type of a free slot.
+    Declare(9, dtEmpty, "GHOST");
+    EXPECT_EQ(ProgramErrorOf([&] { GetListBoxVar(app, true, true, true, combo, EmptyVariable); }), "");
+    EXPECT_EQ(combo.items, (std::vector<std::string>{Padded("Amount"), Padded("COUNT"), Padded("NAME"), Padded("price")}));
+}
+
 TEST_F(VariableLists, AnImpossibleDeclarationIsAnInternalError)
 {
     Declare(7, 3, "BROKEN");

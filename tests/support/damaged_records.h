@@ -89,10 +89,20 @@ void DamageOneName(Items& items, std::size_t count, NameOf nameOf, std::mt19937&
         DamageName(nameOf(items[named[random() % named.size()]]), random);
 }
 
-// Damages the name of one declared variable, one path variable and one line label.
+// Damages the name of one declared variable, one path variable and one line label, and
+// sometimes leaves a named variable slot with the type of a free one (the reader admits it).
 inline void DamageSomeNames(Application& app, std::mt19937& random)
 {
     DamageOneName(app.PrgHdr_Variable, kMaxVariables, [](Variable& v) -> auto& { return v.Name; }, random);
+    if (random() % 4 == 0) {
+        std::vector<Variable*> named;
+        for (Variable& v : app.PrgHdr_Variable) {
+            if (!v.Name.isEmpty())
+                named.push_back(&v);
+        }
+        if (!named.empty())
+            named[random() % named.size()]->Type = dtEmpty;
+    }
     DamageOneName(app.PrgHdr_PathVariable, kPathVariableEntries, [](PathVariable& p) -> auto& { return p.Name; }, random);
     DamageOneName(app.Lines, std::size_t(app.LineCount), [](FuncLine& l) -> auto& { return l.Label; }, random);
 }
