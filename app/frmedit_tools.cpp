@@ -10,7 +10,7 @@ namespace tolmar {
 
 void frmEdit::mnuRecording_Click()
 {
-    QtWaveFileChooser files;
+    QtFileChooser files(WaveFileDialogs());
     RecorderModel model(view(), files, ToQt(settings().ApplPathName()));
     RecorderView window(model, this);
     window.exec();

@@ -101,14 +101,22 @@ QString RunFileDialog(QWidget* parent, const QString& caption, const QString& fo
     return dialog.selectedFiles().value(0);
 }
 
+FileDialogForm ApplicationFileDialogs()
+{
+    return {kApplicationFilter, QString(), QString(), {}, true};
+}
+
 bool QtFileChooser::ChooseOpen(QWidget* parent, const QString& folder, QString& path)
 {
-    return Chosen(RunFileDialog(parent, QString(), folder, kApplicationFilter, false), path);
+    return Chosen(RunFileDialog(parent, form_.openCaption, folder, form_.filter, false, form_.options), path);
 }
 
 bool QtFileChooser::ChooseSave(QWidget* parent, const QString& folder, QString& path)
 {
-    return Chosen(RunFileDialog(parent, QString(), folder, kApplicationFilter, true), path);
+    QFileDialog::Options options = form_.options;
+    if (!form_.askBeforeReplacing)
+        options |= QFileDialog::DontConfirmOverwrite;
+    return Chosen(RunFileDialog(parent, form_.saveCaption, folder, form_.filter, true, options), path);
 }
 
 void InstallProgramErrorBox()

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QString>
 
+#include <utility>
+
 class QWidget;
 
 namespace tolmar {
@@ -29,21 +31,37 @@ private:
     QWidget* parent_;
 };
 
-// The application-file dialogs, behind an interface so that tests answer them. Each
-// starts in folder with an empty file name and the one filter "V/R Files (*.tlq)";
-// it returns false when cancelled, else the chosen file's full path.
+// The Open and Save dialogs of one kind of file, behind an interface so that tests answer
+// them. Each starts in folder with an empty file name and the chooser's one filter; it
+// returns false when cancelled, else the chosen file's full path.
 class FileChooser {
 public:
     virtual ~FileChooser() = default;
     virtual bool ChooseOpen(QWidget* parent, const QString& folder, QString& path) = 0;
-    // The save form asks before an existing file is replaced.
     virtual bool ChooseSave(QWidget* parent, const QString& folder, QString& path) = 0;
 };
 
+// How the dialogs of a QtFileChooser look and whether its Save asks before an existing
+// file is replaced.
+struct FileDialogForm {
+    QString filter;
+    QString openCaption;
+    QString saveCaption;
+    QFileDialog::Options options;
+    bool askBeforeReplacing = true;
+};
+
+// The application files: "V/R Files (*.tlq)"; Save asks before replacing.
+FileDialogForm ApplicationFileDialogs();
+
 class QtFileChooser : public FileChooser {
 public:
+    explicit QtFileChooser(FileDialogForm form = ApplicationFileDialogs()) : form_(std::move(form)) {}
     bool ChooseOpen(QWidget* parent, const QString& folder, QString& path) override;
     bool ChooseSave(QWidget* parent, const QString& folder, QString& path) override;
+
+private:
+    FileDialogForm form_;
 };
 
 // Runs a file dialog of the open or the save form and returns the chosen file's path,

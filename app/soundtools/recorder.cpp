@@ -84,20 +84,12 @@ WaveFormatTexts GetWaveformDefinition(const QString& fileName)
     return texts;
 }
 
-bool QtWaveFileChooser::ChooseOpen(QWidget* parent, const QString& folder, QString& path)
+FileDialogForm WaveFileDialogs()
 {
-    path = RunFileDialog(parent, QStringLiteral("Open"), folder, kWaveFilter, false, QFileDialog::DontUseNativeDialog);
-    return !path.isEmpty();
+    return {kWaveFilter, QStringLiteral("Open"), QStringLiteral("Save As"), QFileDialog::DontUseNativeDialog, false};
 }
 
-bool QtWaveFileChooser::ChooseSave(QWidget* parent, const QString& folder, QString& path)
-{
-    path = RunFileDialog(parent, QStringLiteral("Save As"), folder, kWaveFilter, true,
-                         QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
-    return !path.isEmpty();
-}
-
-RecorderModel::RecorderModel(MessageSink& ui, WaveFileChooser& files, QString applPath, QString programFolder,
+RecorderModel::RecorderModel(MessageSink& ui, FileChooser& files, QString applPath, QString programFolder,
                              QString dataFolder)
     : ui_(ui), files_(files), applPath_(std::move(applPath)), programFolder_(std::move(programFolder)),
       dataFolder_(dataFolder.isEmpty() ? ProgramDataFolder() : std::move(dataFolder))

@@ -6,6 +6,7 @@
 // then copied over the target. RecorderModel holds the window's state and handlers;
 // RecorderView is the thin Qt window with the five-button device bar.
 #include "app/model/messages.h"
+#include "app/qtui.h"
 #include "wavedevice.h"
 
 #include <QCoreApplication>
@@ -35,21 +36,9 @@ struct WaveFormatTexts {
 };
 WaveFormatTexts GetWaveformDefinition(const QString& fileName);
 
-// The recorder's Open and Save As dialogs ("Wave Files (*.wav)"), behind an interface
-// so that tests answer them. Each returns false when cancelled.
-class WaveFileChooser {
-public:
-    virtual ~WaveFileChooser() = default;
-    virtual bool ChooseOpen(QWidget* parent, const QString& folder, QString& path) = 0;
-    // Asks nothing before an existing file is replaced.
-    virtual bool ChooseSave(QWidget* parent, const QString& folder, QString& path) = 0;
-};
-
-class QtWaveFileChooser : public WaveFileChooser {
-public:
-    bool ChooseOpen(QWidget* parent, const QString& folder, QString& path) override;
-    bool ChooseSave(QWidget* parent, const QString& folder, QString& path) override;
-};
+// The recorder's Open and Save As dialogs: "Wave Files (*.wav)"; Save As asks nothing
+// before an existing file is replaced.
+FileDialogForm WaveFileDialogs();
 
 struct RecordingFormat {
     const char* caption;
@@ -80,7 +69,7 @@ public:
 
     // programFolder: where the templates lie; dataFolder: where the work file is written;
     // applPath: the start folder of the Open and Save As dialogs.
-    RecorderModel(MessageSink& ui, WaveFileChooser& files, QString applPath,
+    RecorderModel(MessageSink& ui, FileChooser& files, QString applPath,
                   QString programFolder = QCoreApplication::applicationDirPath(), QString dataFolder = {});
 
     void mnuFile_Click();
@@ -135,7 +124,7 @@ private:
     void ShowProgress();
 
     MessageSink& ui_;
-    WaveFileChooser& files_;
+    FileChooser& files_;
     QString applPath_;
     QString programFolder_;
     QString dataFolder_;

@@ -14,7 +14,7 @@ namespace tolmar {
 namespace {
 
 // Answers the Open and Save As dialogs from a script: a path, or "" for Cancel.
-struct ScriptedChooser : WaveFileChooser {
+struct ScriptedChooser : FileChooser {
     std::deque<QString> answers;
     QStringList folders;
     bool Answer(const QString& folder, QString& path)

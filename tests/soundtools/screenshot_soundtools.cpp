@@ -23,7 +23,7 @@ namespace {
 
 using namespace tolmar;
 
-struct FixedAnswer : WaveFileChooser {
+struct FixedAnswer : FileChooser {
     QString answer;
     bool ChooseOpen(QWidget*, const QString&, QString& path) override { return !(path = answer).isEmpty(); }
     bool ChooseSave(QWidget*, const QString&, QString&) override { return false; }

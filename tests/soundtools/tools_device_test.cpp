@@ -19,7 +19,7 @@ namespace {
 
 using test::WaitFor;
 
-struct OneAnswer : WaveFileChooser {
+struct OneAnswer : FileChooser {
     QString answer;
     bool ChooseOpen(QWidget*, const QString&, QString& path) override { return !(path = answer).isEmpty(); }
     bool ChooseSave(QWidget*, const QString&, QString& path) override { return !(path = answer).isEmpty(); }

@@ -131,7 +131,7 @@ TEST_F(WindowKeysTest, EnterOnAComboBoxPressesNoButton)
 // before, it pressed Exit and the recording window closed.
 TEST_F(WindowKeysTest, EnterOnARecorderButtonPressesThatButton)
 {
-    struct NoFiles : WaveFileChooser {
+    struct NoFiles : FileChooser {
         bool ChooseOpen(QWidget*, const QString&, QString&) override { return false; }
         bool ChooseSave(QWidget*, const QString&, QString&) override { return false; }
     } files;

@@ -45,6 +45,24 @@ QString TypeShownFor(const QString& path, const std::function<bool()>& choose)
     return type;
 }
 
+// The two kinds of file share one chooser; what differs between them is pinned here.
+TEST(FileDialogs, ApplicationFilesAskBeforeReplacingAndWaveFilesDoNot)
+{
+    const FileDialogForm application = ApplicationFileDialogs();
+    EXPECT_EQ(application.filter, QStringLiteral("V/R Files (*.tlq)"));
+    EXPECT_TRUE(application.askBeforeReplacing);
+    EXPECT_TRUE(application.openCaption.isEmpty());
+    EXPECT_TRUE(application.saveCaption.isEmpty());
+    EXPECT_EQ(application.options, QFileDialog::Options());
+
+    const FileDialogForm wave = WaveFileDialogs();
+    EXPECT_EQ(wave.filter, QStringLiteral("Wave Files (*.wav)"));
+    EXPECT_FALSE(wave.askBeforeReplacing);
+    EXPECT_EQ(wave.openCaption, QStringLiteral("Open"));
+    EXPECT_EQ(wave.saveCaption, QStringLiteral("Save As"));
+    EXPECT_EQ(wave.options, QFileDialog::Options(QFileDialog::DontUseNativeDialog));
+}
+
 TEST(FileDialogs, TellATypeByTheNameWithoutReadingTheFile)
 {
     QTemporaryDir dir;
@@ -61,7 +79,7 @@ TEST(FileDialogs, TellATypeByTheNameWithoutReadingTheFile)
         EXPECT_FALSE(type.contains(QStringLiteral("PNG"), Qt::CaseInsensitive)) << type.toStdString();
     }
 
-    QtWaveFileChooser waveFiles;
+    QtFileChooser waveFiles(WaveFileDialogs());
     for (const bool save : {false, true}) {
         const QString type = TypeShownFor(picture, [&] {
             return save ? waveFiles.ChooseSave(nullptr, dir.path(), path) : waveFiles.ChooseOpen(nullptr, dir.path(), path);
