@@ -7,13 +7,13 @@
 // kilobytes of declarations.
 #include "app/model/appfile.h"
 #include "app/model/programerror.h"
+#include "tests/support/memory_files.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,51 +23,7 @@ namespace {
 using namespace tolmar;
 using Bytes = std::vector<std::uint8_t>;
 
-class MemoryFiles final : public FileSystem {
-public:
-    std::map<std::string, Bytes> files;
-
-    std::error_code Size(const std::string& path, std::uintmax_t& size) override
-    {
-        const auto it = files.find(path);
-        if (it == files.end())
-            return std::make_error_code(std::errc::no_such_file_or_directory);
-        size = it->second.size();
-        return {};
-    }
-    std::error_code Read(const std::string& path, std::size_t maxBytes, Bytes& bytes) override
-    {
-        const Bytes& f = files.at(path);
-        bytes.assign(f.begin(), f.begin() + std::min(maxBytes, f.size()));
-        return {};
-    }
-    std::error_code Create(const std::string& path, std::unique_ptr<ReplacementFile>& file) override
-    {
-        file = std::make_unique<Pending>(*this, path);
-        return {};
-    }
-
-private:
-    class Pending final : public ReplacementFile {
-    public:
-        Pending(MemoryFiles& owner, std::string path) : owner_(owner), path_(std::move(path)) {}
-        std::error_code Write(std::span<const std::uint8_t> bytes) override
-        {
-            data_.insert(data_.end(), bytes.begin(), bytes.end());
-            return {};
-        }
-        std::error_code Commit() override
-        {
-            owner_.files[path_] = data_;
-            return {};
-        }
-
-    private:
-        MemoryFiles& owner_;
-        std::string path_;
-        Bytes data_;
-    };
-};
+using test::MemoryFiles;
 
 class QuietView final : public EditorView {
 public:
