@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QRadioButton>
@@ -75,20 +74,7 @@ void DefinePathsView::RefreshOwn()
         const QSignalBlocker block(drvPath);
         drvPath->setCurrentIndex(drvPath->findText(lists.Drive()));
     }
-    // The folder list shows the way down from the root, indented, then the subfolders.
-    dirPath->clear();
-    const QStringList chain = lists.FolderChain();
-    for (int i = 0; i < chain.size(); ++i) {
-        const QString name = i == 0 ? QDir::toNativeSeparators(chain[i]) : QDir(chain[i]).dirName();
-        auto* item = new QListWidgetItem(QString(i * 2, QChar(' ')) + name, dirPath);
-        item->setData(Qt::UserRole, chain[i]);
-        if (i == chain.size() - 1)
-            dirPath->setCurrentItem(item);
-    }
-    for (const QString& sub : lists.Subfolders()) {
-        auto* item = new QListWidgetItem(QString(chain.size() * 2, QChar(' ')) + QDir(sub).dirName(), dirPath);
-        item->setData(Qt::UserRole, sub);
-    }
+    ShowFolders(*dirPath, lists.FolderChain(), lists.Subfolders());
     filPath->clear();
     filPath->addItems(lists.Files());
     if (filPath->count() > 0)

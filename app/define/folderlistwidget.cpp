@@ -1,6 +1,7 @@
 #include "folderlistwidget.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <algorithm>
 
@@ -23,6 +24,22 @@ void FolderListWidget::keyboardSearch(const QString& search)
             scrollToItem(entry);
             return;
         }
+    }
+}
+
+void ShowFolders(QListWidget& list, const QStringList& chain, const QStringList& subfolders)
+{
+    list.clear();
+    for (qsizetype i = 0; i < chain.size(); ++i) {
+        const QString name = i == 0 ? QDir::toNativeSeparators(chain[i]) : QDir(chain[i]).dirName();
+        auto* item = new QListWidgetItem(QString(i * 2, QLatin1Char(' ')) + name, &list);
+        item->setData(Qt::UserRole, chain[i]);
+        if (i == chain.size() - 1)
+            list.setCurrentItem(item);
+    }
+    for (const QString& sub : subfolders) {
+        auto* item = new QListWidgetItem(QString(chain.size() * 2, QLatin1Char(' ')) + QDir(sub).dirName(), &list);
+        item->setData(Qt::UserRole, sub);
     }
 }
 

@@ -20,4 +20,9 @@ private:
     QElapsedTimer sinceLastKey_;
 };
 
+// Fills a folder list: the way down from the root (chain, full paths), each folder
+// indented by its depth and the last one current, then the subfolders one step deeper.
+// Each entry keeps its full path as its Qt::UserRole data.
+void ShowFolders(QListWidget& list, const QStringList& chain, const QStringList& subfolders);
+
 } // namespace tolmar

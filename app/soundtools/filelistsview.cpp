@@ -3,7 +3,6 @@
 #include "app/define/folderlistwidget.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -67,20 +66,7 @@ void FileListsView::Refresh()
             drv->addItem(lists_.Drive());
         drv->setCurrentIndex(drv->findText(lists_.Drive()));
     }
-    // The folder list shows the way down from the root, indented, then the subfolders.
-    dir->clear();
-    const QStringList chain = lists_.FolderChain();
-    for (qsizetype i = 0; i < chain.size(); ++i) {
-        const QString name = i == 0 ? QDir::toNativeSeparators(chain[i]) : QDir(chain[i]).dirName();
-        auto* item = new QListWidgetItem(QString(i * 2, QLatin1Char(' ')) + name, dir);
-        item->setData(Qt::UserRole, chain[i]);
-        if (i == chain.size() - 1)
-            dir->setCurrentItem(item);
-    }
-    for (const QString& sub : lists_.Subfolders()) {
-        auto* item = new QListWidgetItem(QString(chain.size() * 2, QLatin1Char(' ')) + QDir(sub).dirName(), dir);
-        item->setData(Qt::UserRole, sub);
-    }
+    ShowFolders(*dir, lists_.FolderChain(), lists_.Subfolders());
     const QSignalBlocker block(fil);
     if (fil->count() != lists_.Files().size() || [&] {
             for (int i = 0; i < fil->count(); ++i)
