@@ -6,8 +6,5 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${TOLMAR_BUILD_DIR:-$top/build}
 out=${1:-$build/screenshots}
-cmake -S "$top" -B "$build" -G Ninja >/dev/null
-cmake --build "$build" --target dialog_screenshots
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-chmod 700 "$XDG_RUNTIME_DIR"
-QT_QPA_PLATFORM=xcb xvfb-run -a -s '-screen 0 1280x1024x24' "$build/bin/dialog_screenshots" "$out"
+. "$top/tools/screenshot-lib.sh"
+take_pictures dialog_screenshots "$build" "$out"
