@@ -27,7 +27,9 @@ MenuStates MenuStatesFor(const EditorState& state)
         // Clear keeps the file open under its name, so it can be saved empty or closed.
         m.fileItems = count != 0 || state.Phase == EditorPhase::Cleared;
         m.add = roomForLine;
-        m.insert = count != 0 && roomForLine;
+        // Deleting lines switches Insert by the line limit alone, also when the last line
+        // went (Insert then does nothing without a current line); only Clear turns it off.
+        m.insert = roomForLine && (count != 0 || state.Phase == EditorPhase::LinesEdited);
         m.modify = count != 0;
         m.gotoCompilePrint = count != 0;
         break;

@@ -233,8 +233,13 @@ TEST_F(EditMenusTest, DeletingEveryLineDisablesWhatNeedsLines)
     SelectRows({0, 1, 2});
     w->mnuEditItem_Click(3);
     EXPECT_EQ(w->lstEdit()->count(), 0);
+    // Insert stays on, as after any delete, but without a current line it adds nothing.
     EXPECT_EQ(EnabledOf(*w),
-              (Enabled{false, false, false, false, false, true, true, false, false, false, false, true, false, false, false}));
+              (Enabled{false, false, false, false, false, true, true, true, false, false, false, true, false, false, false}));
+    w->mnuEditItem_Click(1);
+    EXPECT_EQ(w->lstEdit()->count(), 0);
+    w->lstEdit_KeyDown(45);
+    EXPECT_EQ(w->lstEdit()->count(), 0);
     // Adding a line again brings everything back.
     w->mnuEditItem_Click(0);
     EXPECT_EQ(EnabledOf(*w), kEverything);

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"file of 9999 lines", P::FileRead, 9999, {true, true, true, false, false, true, true, true}},
         MenuCase{"after an add", P::LinesEdited, 1, {true, true, true, true, true, true, true, true}},
         MenuCase{"9999th line added", P::LinesEdited, 9999, {true, true, true, false, false, true, true, true}},
-        MenuCase{"last line deleted", P::LinesEdited, 0, {false, true, true, true, false, false, true, false}},
+        MenuCase{"last line deleted", P::LinesEdited, 0, {false, true, true, true, true, false, true, false}},
         MenuCase{"cleared", P::Cleared, 0, {true, true, true, true, false, false, true, false}},
         MenuCase{"file inserted after clear", P::Cleared, 3, {true, true, true, true, true, true, true, true}}),
     [](const auto& info) {
