@@ -2,6 +2,7 @@
 // with variable, path or table operands too. The goal is under 50 ms per compile.
 #include "app/compiler/compiler.h"
 #include "app/model/nametables.h"
+#include "bench/silent_view.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,17 +13,7 @@ namespace {
 
 using namespace tolmar;
 
-class SilentView : public EditorView {
-public:
-    MsgResult ShowMessage(const std::string&, const std::string&, MsgButtons, MsgIcon) override { return MsgResult::Ok; }
-    void Beep() override {}
-    void SetCaption(const std::string&) override {}
-    void LinesChanged() override {}
-    void MenusChanged() override {}
-    void AddRecentFile(const std::string&) override {}
-    void SetBusy(bool) override {}
-    void SelectLine(int) override {}
-};
+using bench::SilentView;
 
 std::string LabelOf(int line) { return "L" + std::to_string(line); }
 

@@ -5,6 +5,7 @@
 #include "app/model/appfile.h"
 #include "app/model/nametables.h"
 #include "app/qtui.h"
+#include "bench/silent_view.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -17,17 +18,7 @@ namespace {
 
 using namespace tolmar;
 
-class NoView : public EditorView {
-public:
-    MsgResult ShowMessage(const std::string&, const std::string&, MsgButtons, MsgIcon) override { return MsgResult::Ok; }
-    void Beep() override {}
-    void SetCaption(const std::string&) override {}
-    void LinesChanged() override {}
-    void MenusChanged() override {}
-    void AddRecentFile(const std::string&) override {}
-    void SetBusy(bool) override {}
-    void SelectLine(int) override {}
-};
+using bench::SilentView;
 
 void FillWithRemarks(Application& app, int lines)
 {
@@ -64,7 +55,7 @@ void BM_Open9999(benchmark::State& st)
     {
         auto app = std::make_unique<Application>();
         FillWithRemarks(*app, 9999);
-        NoView view;
+        SilentView view;
         SaveFile(*app, view, path, true, 0, 9998);
     }
     frmEdit window;
