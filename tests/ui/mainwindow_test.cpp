@@ -9,11 +9,14 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+
+#include <vector>
 
 namespace tolmar::test {
 namespace {
@@ -73,17 +76,56 @@ TEST_F(MainWindowTest, StartsWithoutAnApplication)
               " Line    Label                Function                   Parameters");
 }
 
-TEST_F(MainWindowTest, MenuCaptionsAndShortcuts)
+// One line per menu entry as the user meets it, top to bottom: caption, shortcut and help
+// number, submenu entries indented; "-" is a separator.
+void DescribeMenu(const QList<QAction*>& actions, const std::string& indent, std::vector<std::string>& out)
 {
-    EXPECT_EQ(w->mnuFileItem(2)->text(), "&Save");
-    EXPECT_EQ(w->mnuFileItem(2)->shortcut(), QKeySequence(Qt::Key_F2));
-    EXPECT_EQ(w->mnuEditItem(0)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
-    EXPECT_EQ(w->mnuDefineItem(4)->text(), "V&oice Paths");
-    EXPECT_EQ(w->mnuDefineItem(4)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-    EXPECT_EQ(w->mnuGotoItem(9)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F8));
-    EXPECT_EQ(w->mnuSpeechItem(4)->text(), "Linear 128Kbit/Sec");
-    EXPECT_EQ(w->mnuConvert()->text(), "C&onvert");
-    EXPECT_TRUE(w->mnuFileItem(8)->isSeparator());
+    for (const QAction* a : actions) {
+        if (a->isSeparator()) {
+            out.push_back(indent + "-");
+            continue;
+        }
+        std::string line = indent + FromQt(a->text());
+        if (!a->shortcut().isEmpty())
+            line += " [" + FromQt(a->shortcut().toString()) + "]";
+        line += " (" + std::to_string(HelpContextOf(a->menu() ? static_cast<const QObject*>(a->menu()) : a)) + ")";
+        out.push_back(line);
+        if (a->menu())
+            DescribeMenu(a->menu()->actions(), indent + "  ", out);
+    }
+}
+
+TEST_F(MainWindowTest, MenuBarCaptionsShortcutsAndHelpNumbersInOrder)
+{
+    std::vector<std::string> bar;
+    DescribeMenu(w->menuBar()->actions(), "", bar);
+    const std::vector<std::string> expected{
+        "&File (20)",
+        "  &New (20)", "  &Open... (20)", "  &Save [F2] (20)", "  Save &As... (20)", "  Save &Part As... (20)",
+        "  &Insert... (20)", "  &Close (20)", "  &Delete (20)", "  -", "  E&xit (20)",
+        "  -",
+        "&Edit (30)",
+        "  &Add [Ctrl+A] (30)", "  &Insert [Ctrl+I] (30)", "  &Modify [Ctrl+M] (30)", "  &Delete [Ctrl+D] (30)",
+        "  &Clear (30)",
+        "&Define (40)",
+        "  &Variables [Ctrl+V] (40)", "  E&xport Paths [Ctrl+X] (40)", "  M&essage Paths [Ctrl+E] (40)",
+        "  &Number Paths [Ctrl+N] (40)", "  V&oice Paths [Ctrl+O] (40)", "  &General Paths [Ctrl+G] (0)",
+        "  Database &Tables [Ctrl+T] (40)",
+        "  &Speech Formats (40)",
+        "    Rhetorex 32K ADPCM (40)", "    Rhetorex 24K ADPCM (40)", "    u-Law PCM (40)", "    A-Law PCM (40)",
+        "    Linear 128Kbit/Sec (40)", "    OKI 32K ADPCM (40)", "    OKI 24K ADPCM (40)",
+        "&Goto (50)",
+        "  Line &Number [F3] (50)", "  &Label [F4] (50)", "  &Function [F5] (0)", "  Next Function [Ctrl+F5] (0)",
+        "  &Variable Parameter [F6] (0)", "  Next Variable Parameter [Ctrl+F6] (0)", "  L&abel Parameter [F7] (0)",
+        "  Next Label Parameter [Ctrl+F7] (0)", "  &Path Parameter [F8] (0)", "  Next Path Parameter [Ctrl+F8] (0)",
+        "&Compile (60)",
+        "&Print (70)",
+        "&Recording (75)",
+        "&Listen (80)",
+        "C&onvert (90)",
+        "&Help (10)",
+        "  &Content (10)", "  &Index (10)", "  &Search (10)", "  -", "  &About (10)"};
+    EXPECT_EQ(bar, expected);
 }
 
 TEST_F(MainWindowTest, NewStartsTempFileInTheLastFolder)
