@@ -3,10 +3,13 @@
 #include "app/dialogs/commanddialogs.h"
 #include "app/dialogs/dialogview.h"
 #include "app/helpviewer.h"
+#include "app/qtui.h"
 #include "tests/dialogs/dialog_fixture.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,6 +63,59 @@ TEST_F(Views, EveryDialogOfTheTableOpensAndCancels)
         });
         dialogs.ShowDialog(entry.first);
         EXPECT_FALSE(state->ParmOK) << entry.first;
+    }
+}
+
+// What each dialog shows: its caption, help number, whether it can be resized, and the
+// captions of its labels, check boxes and buttons top to bottom, as the user reads them.
+struct Face {
+    int funcNo;
+    const char* caption;
+    int help;
+    bool sizable;
+    std::vector<std::string> texts;
+};
+
+std::vector<std::string> TextsOf(const CommandDialogView& v)
+{
+    std::vector<std::string> texts;
+    for (const QWidget* w : v.findChildren<QWidget*>()) {
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            texts.push_back(FromQt(l->text()));
+        else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            texts.push_back(FromQt(b->text()));
+    }
+    return texts;
+}
+
+TEST_F(Views, EveryDialogShowsItsCaptionsAndOpensWithTheFocusInTheLabelBox)
+{
+    const std::vector<Face> faces{
+        {0, "Assign", 210, false,
+         {"Label:", "&Ok", "&Cancel", "Variable to assign a value or variable:", "=", "On conversion error goto:"}},
+        {3, "Condition", 250, false, {"Label:", "&Ok", "&Cancel", "Condition:", "IF", "THEN GOTO", "ELSE GOTO"}},
+        {4, "Delay", 260, false, {"Label:", "&Ok", "&Cancel", "Delay:", "ms"}},
+        {9, "Gosub", 340, false, {"Label:", "&Ok", "&Cancel", "Gosub Label:", "On error goto:"}},
+        {10, "Goto", 350, false, {"Label:", "&Ok", "&Cancel", "Goto Label:"}},
+        {13, "Remark", 440, false, {"Label:", "&Ok", "&Cancel", "Remark:"}},
+        {14, "Return", 450, false, {"Label:", "&Ok", "&Cancel", "On error goto:"}},
+        {15, "RSwitch", 460, false, {"Label:", "&Ok", "&Cancel", "Interrupt line in:", "ms"}},
+        {19, "Wait for Call", 540, true,
+         {"Label:", "&Ok", "&Cancel", "Number of rings:", "Goto a specified label once a day", "At", "minutes past",
+          "o'clock", "goto:", "Get caller  identification number", "Caller ID signalling:", "Update system time",
+          "Caller ID number:", "Get called identification number", "Called ID signalling:", "Called ID number:"}},
+        {41, "Get Channel No.", 295, false, {"Label:", "&Ok", "&Cancel", "Channel number:"}}};
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    for (const Face& face : faces) {
+        PrepareNewLine(face.funcNo);
+        WhenShown([&](CommandDialogView& v) {
+            EXPECT_EQ(FromQt(v.windowTitle()), face.caption);
+            EXPECT_EQ(HelpContextOf(&v), face.help) << face.caption;
+            EXPECT_EQ(v.windowFlags().testFlag(Qt::WindowMaximizeButtonHint), face.sizable) << face.caption;
+            EXPECT_EQ(TextsOf(v), face.texts) << face.caption;
+            EXPECT_EQ(v.focusWidget(), v.labelBox()) << face.caption;
+        });
+        dialogs.ShowDialog(face.funcNo);
     }
 }
 
