@@ -4,8 +4,12 @@
 
 #include "app/goto/gotoviews.h"
 #include "app/helpviewer.h"
+#include "app/qtui.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -113,6 +117,46 @@ TEST_F(GotoMenuTest, EnterInTheListChoosesOnce)
         d->reject();
     });
     ExpectNotFound("Selected label L1 not found.");
+}
+
+// Each dialog of the Goto menu as the user meets it: caption, the captions of its labels,
+// frames, options and buttons in order, and the control that has the focus at opening.
+TEST_F(GotoMenuTest, EveryDialogShowsItsCaptionsAndWhereTheFocusStarts)
+{
+    struct Face {
+        int item;
+        const char* caption;
+        std::vector<std::string> texts;
+        const char* focusClass;
+    };
+    const std::vector<Face> faces{
+        {0, "Goto Line Number", {"Line Number:", "&Ok", "&Cancel"}, "QLineEdit"},
+        {1, "Goto Label", {"&Ok", "&Cancel"}, "QListWidget"},
+        {2, "Goto Function", {"&Ok", "&Cancel"}, "QListWidget"},
+        {4, "Goto Variable Parameter", {"&Ok", "&Cancel", "Data type", "Long", "Double", "String"}, "QListWidget"},
+        {6, "Goto Label Parm.", {"&Ok", "&Cancel"}, "QListWidget"},
+        {8, "Goto Path Parameter", {"&Ok", "&Cancel", "Select path type:"}, "QListWidget"}};
+    for (const Face& face : faces) {
+        std::vector<std::string> texts;
+        std::string focus;
+        const QString title = WithDialog([&] { GotoMenuCommand(face.item, *state, &list, messages, nullptr); },
+                                         [&](QDialog* d) {
+                                             for (const QWidget* w : d->findChildren<QWidget*>()) {
+                                                 if (const auto* l = qobject_cast<const QLabel*>(w))
+                                                     texts.push_back(FromQt(l->text()));
+                                                 else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+                                                     texts.push_back(FromQt(b->text()));
+                                                 else if (const auto* g = qobject_cast<const QGroupBox*>(w))
+                                                     texts.push_back(FromQt(g->title()));
+                                             }
+                                             if (d->focusWidget())
+                                                 focus = d->focusWidget()->metaObject()->className();
+                                             d->reject();
+                                         });
+        EXPECT_EQ(FromQt(title), face.caption);
+        EXPECT_EQ(texts, face.texts) << face.caption;
+        EXPECT_EQ(focus, face.focusClass) << face.caption;
+    }
 }
 
 } // namespace
