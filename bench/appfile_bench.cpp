@@ -4,6 +4,7 @@
 // The goal is each file routine within three times its raw counterpart.
 #include "app/model/appfile.h"
 #include "app/model/nametables.h"
+#include "tests/support/silent_view.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,20 +19,14 @@ namespace {
 
 using namespace tolmar;
 
-class NoView final : public EditorView {
+// A message box would mean the routine failed, and then the times would mean nothing.
+class NoView final : public test::SilentView {
 public:
     MsgResult ShowMessage(const std::string& text, const std::string&, MsgButtons, MsgIcon) override
     {
         std::fprintf(stderr, "unexpected message: %s\n", text.c_str());
         std::abort();
     }
-    void Beep() override {}
-    void SetCaption(const std::string&) override {}
-    void LinesChanged() override {}
-    void MenusChanged() override {}
-    void AddRecentFile(const std::string&) override {}
-    void SetBusy(bool) override {}
-    void SelectLine(int) override {}
 };
 
 // 9999 lines cycling through every function, with its initial parameters.

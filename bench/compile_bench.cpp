@@ -2,7 +2,7 @@
 // with variable, path or table operands too. The goal is under 50 ms per compile.
 #include "app/compiler/compiler.h"
 #include "app/model/nametables.h"
-#include "bench/silent_view.h"
+#include "tests/support/silent_view.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +13,7 @@ namespace {
 
 using namespace tolmar;
 
-using bench::SilentView;
+using test::SilentView;
 
 std::string LabelOf(int line) { return "L" + std::to_string(line); }
 

@@ -5,7 +5,7 @@
 #include "app/model/appfile.h"
 #include "app/model/nametables.h"
 #include "app/qtui.h"
-#include "bench/silent_view.h"
+#include "tests/support/silent_view.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -18,7 +18,7 @@ namespace {
 
 using namespace tolmar;
 
-using bench::SilentView;
+using test::SilentView;
 
 void FillWithRemarks(Application& app, int lines)
 {

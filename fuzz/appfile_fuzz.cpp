@@ -8,6 +8,7 @@
 #include "app/model/appfile.h"
 #include "app/model/programerror.h"
 #include "tests/support/memory_files.h"
+#include "tests/support/silent_view.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -25,19 +26,12 @@ using Bytes = std::vector<std::uint8_t>;
 
 using test::MemoryFiles;
 
-class QuietView final : public EditorView {
+class QuietView final : public test::SilentView {
 public:
     MsgResult ShowMessage(const std::string&, const std::string&, MsgButtons buttons, MsgIcon) override
     {
         return buttons == MsgButtons::Ok ? MsgResult::Ok : MsgResult::Cancel;
     }
-    void Beep() override {}
-    void SetCaption(const std::string&) override {}
-    void LinesChanged() override {}
-    void MenusChanged() override {}
-    void AddRecentFile(const std::string&) override {}
-    void SetBusy(bool) override {}
-    void SelectLine(int) override {}
 };
 
 [[noreturn]] void Fail(const char* what)

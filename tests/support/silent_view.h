@@ -1,11 +1,12 @@
 #pragma once
-// A main window that shows nothing and answers every message box with OK, so that a
-// benchmark times the core routine alone.
+// A main window that shows nothing and answers every message box with OK, for the
+// benchmarks and fuzzers, which time or exercise the core routines alone. One that must
+// answer message boxes otherwise overrides ShowMessage.
 #include "app/model/editorview.h"
 
 #include <string>
 
-namespace tolmar::bench {
+namespace tolmar::test {
 
 class SilentView : public EditorView {
 public:
@@ -19,4 +20,4 @@ public:
     void SelectLine(int) override {}
 };
 
-} // namespace tolmar::bench
+} // namespace tolmar::test
