@@ -3,16 +3,21 @@
 #include "app/helpviewer.h"
 #include "tests/support/core_support.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace tolmar {
 namespace {
@@ -119,6 +124,71 @@ TEST_F(DefineViewTest, TablesDialogBindsTheChosenFieldAndTypingStartsAfresh)
     view.cmdCancel->click();
     EXPECT_EQ(view.result(), QDialog::Rejected);
     EXPECT_TRUE(app->PrgHdr_DBTable[0].Name.isEmpty());
+}
+
+// The captions of a dialog's labels, frames and buttons, in order.
+std::vector<std::string> TextsOf(const QDialog& view)
+{
+    std::vector<std::string> texts;
+    for (const QWidget* w : view.findChildren<QWidget*>()) {
+        if (const auto* l = qobject_cast<const QLabel*>(w))
+            texts.push_back(l->text().toStdString());
+        else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+            texts.push_back(b->text().toStdString());
+        else if (const auto* g = qobject_cast<const QGroupBox*>(w))
+            texts.push_back(g->title().toStdString());
+    }
+    return texts;
+}
+
+// Add, Modify, Delete, Clear as the dialog opens on an application without entries.
+template <class View> std::vector<bool> ButtonsEnabled(const View& v)
+{
+    return {v.cmdAdd->isEnabled(), v.cmdModify->isEnabled(), v.cmdDelete->isEnabled(), v.cmdClear->isEnabled()};
+}
+
+TEST_F(DefineViewTest, EachDialogOpensWithItsCaptionsButtonsAndFocus)
+{
+    const std::vector<std::string> buttons{"&Add", "&Modify", "&Delete", "C&lear", "&Ok", "&Cancel"};
+    const auto with = [&](std::vector<std::string> texts, const std::vector<std::string>& tail) {
+        texts.insert(texts.end(), tail.begin(), tail.end());
+        return texts;
+    };
+    {
+        DefineVariablesModel model(*app, messages);
+        DefineVariablesView view(model);
+        EXPECT_EQ(view.windowTitle(), "Define Variable");
+        EXPECT_EQ(TextsOf(view), with(with({"Variable to add:"}, buttons), {"Data type", "Long", "Double", "String"}));
+        EXPECT_TRUE(view.cmdAdd->isDefault());
+        EXPECT_EQ(ButtonsEnabled(view), (std::vector<bool>{false, false, false, false}));
+        EXPECT_EQ(view.focusWidget(), view.txtName);
+    }
+    {
+        const QString saved = QDir::currentPath();
+        QTemporaryDir root;
+        DefinePathsModel model(*app, messages, 1, root.path());
+        DefinePathsView view(model);
+        EXPECT_EQ(view.windowTitle(), "Define Export Paths");
+        EXPECT_EQ(TextsOf(view), with({"Path name to add:"}, buttons));
+        EXPECT_TRUE(view.cmdAdd->isDefault());
+        EXPECT_EQ(ButtonsEnabled(view), (std::vector<bool>{false, false, false, false}));
+        EXPECT_EQ(view.focusWidget(), view.txtName);
+        QDir::setCurrent(saved);
+    }
+    {
+        DefineTablesModel model(*app, messages);
+        DefineTablesView view(model);
+        std::vector<std::string> texts = with({"Database table name to add/modify:"}, buttons);
+        for (int column = 0; column < 2; ++column)
+            texts.insert(texts.end(), {"Field", "Variable"});
+        for (int f = 1; f <= 24; ++f)
+            texts.push_back((f < 10 ? "0" : "") + std::to_string(f) + ":");
+        EXPECT_EQ(view.windowTitle(), "Define Database Tables");
+        EXPECT_EQ(TextsOf(view), texts);
+        EXPECT_TRUE(view.cmdAdd->isDefault());
+        EXPECT_EQ(ButtonsEnabled(view), (std::vector<bool>{false, false, false, true}));
+        EXPECT_EQ(view.focusWidget(), view.cboVariable[0]);
+    }
 }
 
 TEST_F(DefineViewTest, PathsDialogBrowsesRealFolders)
