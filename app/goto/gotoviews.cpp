@@ -98,6 +98,12 @@ GotoListView::GotoListView(GotoListModel& model, const char* caption, QWidget* p
     connect(list, &QListWidget::currentRowChanged, this, [this](int row) { model_.SetCurrent(row); });
     connect(list, &QListWidget::itemDoubleClicked, this, &GotoListView::Ok);
     list->installEventFilter(this);
+    // No default button: Enter chooses in the list or presses the focused button, and does
+    // nothing in the path type box or on the data type options.
+    for (QPushButton* b : {cmdOk, cmdCancel}) {
+        b->setAutoDefault(false);
+        b->installEventFilter(this);
+    }
     connect(cmdOk, &QPushButton::clicked, this, &GotoListView::Ok);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     FillList();
@@ -106,11 +112,17 @@ GotoListView::GotoListView(GotoListModel& model, const char* caption, QWidget* p
 
 bool GotoListView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == list && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Ok();
-            return true;
+            if (watched == list) {
+                Ok();
+                return true;
+            }
+            if (watched == cmdOk || watched == cmdCancel) {
+                static_cast<QPushButton*>(watched)->click();
+                return true;
+            }
         }
     }
     return QDialog::eventFilter(watched, event);

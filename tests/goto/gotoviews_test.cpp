@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QKeyEvent>
@@ -157,6 +158,36 @@ TEST_F(GotoMenuTest, EveryDialogShowsItsCaptionsAndWhereTheFocusStarts)
         EXPECT_EQ(texts, face.texts) << face.caption;
         EXPECT_EQ(focus, face.focusClass) << face.caption;
     }
+}
+
+// The list dialogs have no default button: Enter presses only the button that has the
+// focus, and does nothing in the path type box or on a data type option.
+TEST_F(GotoMenuTest, EnterOutsideTheListAndTheButtonsDoesNothing)
+{
+    const auto enter = [](QWidget* w) {
+        w->setFocus();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r");
+        QApplication::sendEvent(w, &key);
+    };
+    state->GotoPathKey = EmptyVariable;
+    WithDialog([&] { GotoMenuCommand(8, *state, &list, messages, nullptr); }, [&](QDialog* d) {
+        auto* view = static_cast<GotoPathView*>(d);
+        EXPECT_FALSE(view->cmdOk->isDefault());
+        enter(view->cboPath);
+        EXPECT_TRUE(d->isVisible());
+        enter(view->cmdCancel);
+        EXPECT_FALSE(d->isVisible());
+    });
+    EXPECT_EQ(state->GotoPathKey.Type, -1);
+    WithDialog([&] { GotoMenuCommand(4, *state, &list, messages, nullptr); }, [&](QDialog* d) {
+        auto* view = static_cast<GotoVariableView*>(d);
+        view->list->setCurrentItem(view->list->findItems("Keys", Qt::MatchExactly).at(0));
+        enter(view->optDataType[2]);
+        EXPECT_TRUE(d->isVisible());
+        enter(view->cmdOk);
+        EXPECT_FALSE(d->isVisible());
+    });
+    EXPECT_EQ(state->GotoVarKey, DeclaredVariable(state->app, "Keys"));
 }
 
 } // namespace
