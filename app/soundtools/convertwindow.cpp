@@ -8,7 +8,6 @@
 #include "app/model/programerror.h"
 #include "app/model/speechformat.h"
 #include "app/qtui.h"
-#include "enterkey.h"
 #include "filelistsview.h"
 #include "playback.h"
 
@@ -200,7 +199,8 @@ void ConvertModel::Form_Unload()
     device_.close();
 }
 
-ConvertView::ConvertView(ConvertModel& model, QWidget* parent) : QDialog(parent), model_(model)
+ConvertView::ConvertView(ConvertModel& model, QWidget* parent)
+    : SoundToolWindow([&model] { model.Form_Unload(); }, parent), model_(model)
 {
     SetHelpContext(this, hcConvert);
     setWindowTitle(model.Caption());
@@ -277,19 +277,6 @@ void ConvertView::Refresh()
     for (const std::string& item : model_.cboTargetPathVar.items)
         cboTargetPathVar->addItem(ToQt(item));
     cboTargetPathVar->setCurrentIndex(model_.cboTargetPathVar.listIndex);
-}
-
-void ConvertView::done(int r)
-{
-    // Escape and the close box unload the window as Exit does.
-    model_.Form_Unload();
-    QDialog::done(r);
-}
-
-void ConvertView::keyPressEvent(QKeyEvent* event)
-{
-    if (!PressFocusedButtonOnEnter(*this, event))
-        QDialog::keyPressEvent(event);
 }
 
 } // namespace tolmar

@@ -5,6 +5,7 @@
 // ConvertView is the thin Qt window over it.
 #include "app/lineedit/controls.h"
 #include "speechlists.h"
+#include "toolwindow.h"
 #include "wavedevice.h"
 
 #include <QCoreApplication>
@@ -71,7 +72,7 @@ private:
     WaveDevice device_;
 };
 
-class ConvertView : public QDialog {
+class ConvertView : public SoundToolWindow {
     Q_OBJECT
 public:
     ConvertView(ConvertModel& model, QWidget* parent = nullptr);
@@ -83,11 +84,6 @@ public:
     QPushButton* cmdExit = nullptr;
     QPushButton* cmdSourcePlay = nullptr;
     QPushButton* cmdTargetPlay = nullptr;
-
-    void done(int r) override;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     template <class F>

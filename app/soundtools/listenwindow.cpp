@@ -2,7 +2,6 @@
 
 #include "app/helpviewer.h"
 #include "app/lineedit/centerform.h"
-#include "enterkey.h"
 #include "filelistsview.h"
 #include "playback.h"
 
@@ -49,7 +48,8 @@ void ListenModel::Form_Unload()
     device_.close();
 }
 
-ListenView::ListenView(ListenModel& model, QWidget* parent) : QDialog(parent), model_(model)
+ListenView::ListenView(ListenModel& model, QWidget* parent)
+    : SoundToolWindow([&model] { model.Form_Unload(); }, parent), model_(model)
 {
     SetHelpContext(this, hcListen);
     setWindowTitle(QString::fromLatin1(ListenModel::kCaption));
@@ -87,18 +87,6 @@ void ListenView::Act(F&& handler)
     lists->Refresh();
     if (model_.Closed())
         QDialog::done(QDialog::Accepted);
-}
-
-void ListenView::done(int r)
-{
-    model_.Form_Unload();
-    QDialog::done(r);
-}
-
-void ListenView::keyPressEvent(QKeyEvent* event)
-{
-    if (!PressFocusedButtonOnEnter(*this, event))
-        QDialog::keyPressEvent(event);
 }
 
 } // namespace tolmar

@@ -3,6 +3,7 @@
 // temporary wave file "listen.wav". ListenModel holds the state and handlers; ListenView
 // is the thin Qt window over it.
 #include "speechlists.h"
+#include "toolwindow.h"
 #include "wavedevice.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,7 @@ private:
     WaveDevice device_;
 };
 
-class ListenView : public QDialog {
+class ListenView : public SoundToolWindow {
     Q_OBJECT
 public:
     ListenView(ListenModel& model, QWidget* parent = nullptr);
@@ -53,11 +54,6 @@ public:
     FileListsView* lists = nullptr;
     QPushButton* cmdPlay = nullptr;
     QPushButton* cmdExit = nullptr;
-
-    void done(int r) override;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     template <class F>

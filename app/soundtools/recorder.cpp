@@ -3,7 +3,6 @@
 #include "app/helpviewer.h"
 #include "app/lineedit/centerform.h"
 #include "app/qtui.h"
-#include "enterkey.h"
 #include "playback.h"
 #include "speechlists.h"
 
@@ -339,7 +338,8 @@ QLabel* DisplayLabel()
 
 } // namespace
 
-RecorderView::RecorderView(RecorderModel& model, QWidget* parent) : QDialog(parent), model_(model)
+RecorderView::RecorderView(RecorderModel& model, QWidget* parent)
+    : SoundToolWindow([&model] { model.Form_Unload(); }, parent), model_(model)
 {
     SetHelpContext(this, hcRecording);
     setWindowTitle(QString::fromLatin1(RecorderModel::kCaption));
@@ -476,18 +476,6 @@ void RecorderView::Refresh()
     cmdPlay->setEnabled(open && !moving);
     cmdRecord->setEnabled(open && !moving);
     cmdStop->setEnabled(moving);
-}
-
-void RecorderView::done(int r)
-{
-    model_.Form_Unload();
-    QDialog::done(r);
-}
-
-void RecorderView::keyPressEvent(QKeyEvent* event)
-{
-    if (!PressFocusedButtonOnEnter(*this, event))
-        QDialog::keyPressEvent(event);
 }
 
 } // namespace tolmar

@@ -7,6 +7,7 @@
 // RecorderView is the thin Qt window with the five-button device bar.
 #include "app/model/messages.h"
 #include "app/qtui.h"
+#include "toolwindow.h"
 #include "wavedevice.h"
 
 #include <QCoreApplication>
@@ -134,7 +135,7 @@ private:
     WaveDevice device_;
 };
 
-class RecorderView : public QDialog {
+class RecorderView : public SoundToolWindow {
     Q_OBJECT
 public:
     RecorderView(RecorderModel& model, QWidget* parent = nullptr);
@@ -151,11 +152,6 @@ public:
     // The device bar: Prev ("Rewind"), Next ("Forward"), Play, Stop, Record.
     QToolButton *cmdPrev, *cmdNext, *cmdPlay, *cmdStop, *cmdRecord;
     QPushButton* cmdExit = nullptr;
-
-    void done(int r) override;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     template <class F>
