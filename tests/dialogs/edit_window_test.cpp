@@ -276,7 +276,7 @@ TEST_F(EditWindow, DeletingEveryLineDisablesWhatNeedsLines)
     Select({0}, 0);
     w->mnuEditItem_Click(3);
     EXPECT_TRUE(Items().empty());
-    EXPECT_EQ(EditMenus(), "100000");
+    EXPECT_EQ(EditMenus(), "110000"); // Insert stays on, as after any delete
     EXPECT_FALSE(w->mnuFileItem(2)->isEnabled());
     EXPECT_TRUE(w->application().Changed);
 }
