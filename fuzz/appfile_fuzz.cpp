@@ -9,6 +9,7 @@
 #include "app/model/programerror.h"
 #include "tests/support/memory_files.h"
 #include "tests/support/silent_view.h"
+#include "tests/support/stored_texts.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -47,8 +48,7 @@ Bytes Header(const char* version, bool old, std::uint16_t lineCount)
     h.push_back(0);
     h.insert(h.end(), {0xFF, 0xFF}); // compiled
     auto text = [&](const std::string& value, std::size_t width) {
-        std::string f = value + '\0';
-        f.resize(width, ' ');
+        const std::string f = test::Field(value, width);
         h.insert(h.end(), f.begin(), f.end());
     };
     auto var = [&](std::int32_t type, const std::string& name) {

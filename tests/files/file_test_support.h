@@ -4,6 +4,7 @@
 #include "app/model/appfile.h"
 #include "tests/support/fake_view.h"
 #include "tests/support/memory_files.h"
+#include "tests/support/stored_texts.h"
 
 #include <cstring>
 #include <memory>
@@ -59,9 +60,7 @@ public:
 
     FileBuilder& Text(const std::string& value, std::size_t width)
     {
-        std::string field = value;
-        field += '\0';
-        field.resize(width, ' ');
+        const std::string field = Field(value, width);
         bytes.insert(bytes.end(), field.begin(), field.end());
         return *this;
     }
@@ -114,12 +113,5 @@ public:
         return Int(lineCount);
     }
 };
-
-inline std::string Number4(int n)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d", n);
-    return buf;
-}
 
 } // namespace tolmar::test

@@ -154,8 +154,6 @@ TEST(Open, ReplacesTheApplicationAndTellsTheWindow)
 
 // ---- "3.08" and "3.09" files ----
 
-std::string Text16(const std::string& v) { std::string f = v + '\0'; f.resize(16, ' '); return f; }
-
 FileBuilder& OldCallOut(FileBuilder& f)
 {
     for (int k = 0; k < 5; ++k)
@@ -342,8 +340,8 @@ TEST_F(OldFile, V308RecordsAreUpgradedAndDiscontinuedLinesDropped)
         EXPECT_EQ(c.Labels[k].value(), "Res" + std::to_string(k));
         EXPECT_EQ(c.LabelLines[k], 10 + k);
     }
-    EXPECT_EQ(c.Labels[5].view(), Text16(""));
-    EXPECT_EQ(c.Labels[6].view(), Text16(""));
+    EXPECT_EQ(c.Labels[5].view(), Field("", 16));
+    EXPECT_EQ(c.Labels[6].view(), Field("", 16));
     EXPECT_EQ(c.LabelLines[5], -1);
     EXPECT_EQ(c.LabelLines[6], -1);
     EXPECT_EQ(c.Rings, 3);

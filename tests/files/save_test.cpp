@@ -11,7 +11,6 @@ namespace tolmar::test {
 namespace {
 
 std::string At(const Bytes& b, std::size_t offset, std::size_t n) { return {b.begin() + offset, b.begin() + offset + n}; }
-std::string Field(const std::string& value, std::size_t width) { std::string f = value + '\0'; f.resize(width, ' '); return f; }
 std::int16_t IntAt(const Bytes& b, std::size_t offset) { return GetInteger(b.data() + offset); }
 std::int32_t LongAt(const Bytes& b, std::size_t offset) { return GetLong(b.data() + offset); }
 

@@ -3,6 +3,7 @@
 #include "app/model/nametables.h"
 #include "app/model/speechformat.h"
 #include "tests/support/core_support.h"
+#include "tests/support/stored_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,7 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string Field(const std::string& value, std::size_t width)
-{
-    std::string s = value + '\0';
-    s.resize(width, ' ');
-    return s;
-}
+using test::Field;
 
 TEST(RTrimZTest, ValueIsEverythingBeforeTheLastNul)
 {

@@ -1,21 +1,14 @@
 #include "every_function.h"
+#include "stored_texts.h"
 
 #include "app/model/nametables.h"
 
-#include <cstdio>
 #include <stdexcept>
 
 namespace tolmar::test {
 namespace {
 
 constexpr Long kExport = 65, kMessage = 66, kNumber = 67, kVoice = 68, kGeneral = 69;
-
-std::string Number4(int n)
-{
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d", n);
-    return buf;
-}
 
 void Declare(Application& app, int index, Long type, const std::string& name)
 {
