@@ -186,9 +186,12 @@ TEST_F(MainWindowTest, ListShowsTheLineTextsInOrder)
     const auto* list = static_cast<const LineList*>(w->lstEdit());
     const std::vector<int> columns = list->ColumnPixels();
     ASSERT_EQ(columns.size(), 4u);
-    EXPECT_LT(columns[0], columns[1]);
-    EXPECT_LT(columns[1], columns[2]);
-    EXPECT_LT(columns[2], columns[3]);
+    EXPECT_EQ(columns[0], 0);
+    ASSERT_GT(columns[1], 0);
+    // Label, Function and Parameters start 25, 79 and 150 dialog units in, whatever the font.
+    const double unit = columns[1] / 25.0;
+    EXPECT_NEAR(columns[2] / unit, 79.0, 2.0);
+    EXPECT_NEAR(columns[3] / unit, 150.0, 2.0);
 }
 
 TEST_F(MainWindowTest, AnOpenApplicationWithLinesRefusesAnotherOne)
