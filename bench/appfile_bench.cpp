@@ -5,6 +5,7 @@
 #include "app/model/appfile.h"
 #include "app/model/nametables.h"
 #include "tests/support/silent_view.h"
+#include "tests/support/stored_texts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,9 +46,7 @@ std::unique_ptr<Application> LargeApplication()
         const int f = functions[i % functions.size()];
         app->Lines[i] = {FixedText<16>::of("L" + std::to_string(i)), static_cast<Integer>(f), Names().FuncName[f]};
         InitFuncParm(*app, i, f);
-        char number[8];
-        std::snprintf(number, sizeof number, "%04d", i);
-        app->ListItems.push_back(std::string(number) + "L" + std::to_string(i) + "\t" + Names().FuncName[f].value() + "\t");
+        app->ListItems.push_back(test::Number4(i) + "L" + std::to_string(i) + "\t" + Names().FuncName[f].value() + "\t");
     }
     app->LineCount = kMaxLines;
     return app;

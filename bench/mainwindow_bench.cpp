@@ -6,6 +6,7 @@
 #include "app/model/nametables.h"
 #include "app/qtui.h"
 #include "tests/support/silent_view.h"
+#include "tests/support/stored_texts.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -27,9 +28,7 @@ void FillWithRemarks(Application& app, int lines)
         app.Lines[i].FuncNo = 13;
         app.Lines[i].FuncName = Names().FuncName[13];
         UpdateFuncParm(app, i, 13);
-        char number[8];
-        std::snprintf(number, sizeof number, "%04d", i);
-        app.ListItems.push_back(std::string(number) + "\tL" + std::to_string(i) +
+        app.ListItems.push_back(test::Number4(i) + "\tL" + std::to_string(i) +
                                 "\tRemark           \tThe caller is greeted and asked for the account");
     }
     app.LineCount = lines;
