@@ -147,6 +147,8 @@ private:
     // One-file rule of New, Open and the recent files: false (after the box) when refused.
     bool MayReplaceApplication();
     bool ChooseApplicationFile(bool save, std::string& title, std::string& path);
+    // Clear and New both leave an empty editor; they differ only in the phase after it.
+    void EmptyEditor(const std::string& title, EditorPhase phase);
     void SetApplPathFrom(const std::string& path, const std::string& title);
 
     std::unique_ptr<EditorState> state_;

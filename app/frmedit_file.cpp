@@ -219,22 +219,23 @@ void frmEdit::QuerySaveFile(const std::string& Action, bool& Cancel)
     }
 }
 
-void frmEdit::InitEditor(const std::string& title)
+void frmEdit::EmptyEditor(const std::string& title, EditorPhase phase)
 {
     SetCaption(title);
-    state_->Phase = EditorPhase::NoApplication;
+    state_->Phase = phase;
     lstEdit_->clear();
     ClearApplication(state_->app);
     UpdateMenus();
 }
 
+void frmEdit::InitEditor(const std::string& title)
+{
+    EmptyEditor(title, EditorPhase::NoApplication);
+}
+
 void frmEdit::NewFile(const std::string& title)
 {
-    SetCaption(title);
-    state_->Phase = EditorPhase::NewApplication;
-    lstEdit_->clear();
-    ClearApplication(state_->app);
-    UpdateMenus();
+    EmptyEditor(title, EditorPhase::NewApplication);
 }
 
 } // namespace tolmar
