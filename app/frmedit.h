@@ -85,7 +85,8 @@ public:
     // The compile and save questions before Action ("Close", "Exit", "Unload"); Cancel is
     // only ever set to true.
     void QuerySaveFile(const std::string& Action, bool& Cancel);
-    void InitEditor(const std::string& title);
+    // Close and Delete: no application, named "Untitled".
+    void InitEditor();
     void NewFile(const std::string& title);
 
     // Edit menu and the line list's keys (frmedit_edit.cpp).

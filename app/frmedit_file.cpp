@@ -135,9 +135,7 @@ void frmEdit::mnuFileItem_Click(int Index)
             return;
         if (!QFile::remove(PathToQt(s.FilePath)))
             return;
-        s.FileTitle = kUntitled;
-        s.FilePath.clear();
-        InitEditor(s.FileTitle);
+        InitEditor();
         break;
     }
     case 9: { // Exit
@@ -209,9 +207,7 @@ void frmEdit::QuerySaveFile(const std::string& Action, bool& Cancel)
     }
 
     if (Action == "Close") {
-        s.FileTitle = kUntitled;
-        s.FilePath.clear();
-        InitEditor(s.FileTitle);
+        InitEditor();
     } else if (Action == "Exit") {
         writeSettings();
         closingConfirmed_ = true;
@@ -228,9 +224,11 @@ void frmEdit::EmptyEditor(const std::string& title, EditorPhase phase)
     UpdateMenus();
 }
 
-void frmEdit::InitEditor(const std::string& title)
+void frmEdit::InitEditor()
 {
-    EmptyEditor(title, EditorPhase::NoApplication);
+    state_->FileTitle = kUntitled;
+    state_->FilePath.clear();
+    EmptyEditor(state_->FileTitle, EditorPhase::NoApplication);
 }
 
 void frmEdit::NewFile(const std::string& title)
