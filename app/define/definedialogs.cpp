@@ -1,7 +1,7 @@
 #include "definedialogs.h"
 
-#include "app/define/folderlistwidget.h"
-#include "app/lineedit/centerform.h"
+#include "app/widgets/folderlistwidget.h"
+#include "app/widgets/centerform.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -67,7 +67,6 @@ private:
     struct Binding;
     void OkClicked();
     void AfterModelChange();
-    bool FilterKey(QLineEdit* edit, TextBox& box, QKeyEvent* key);
     void PutButtonsLastInTabOrder();
 
     CommandDialog& model_;

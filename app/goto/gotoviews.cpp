@@ -2,8 +2,8 @@
 
 #include "app/define/datatypeoptions.h"
 #include "app/helpviewer.h"
-#include "app/define/keyfilterbox.h"
-#include "app/lineedit/centerform.h"
+#include "app/widgets/keyadapter.h"
+#include "app/widgets/centerform.h"
 #include "app/qtui.h"
 
 #include <QComboBox>

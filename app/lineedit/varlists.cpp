@@ -101,7 +101,7 @@ void GetListBoxVar(const Application& app, bool showLong, bool showDouble, bool 
             ProgramError("Illegal PrgHdr_Variable.Type " + SignedText(v.Type) + " in Global GetListBoxVar.");
         if (!show[v.Type])
             continue;
-        const int index = combo.AddItem(NullToSpace(v.Name.view()));
+        const int index = combo.AddItem(ListedText(v.Name.view()));
         if (value.Type == v.Type && value.Name == v.Name) {
             combo.Select(index);
             selected = true;
@@ -158,9 +158,7 @@ int GetListboxVarNo(const Application& app, const ComboBox& combo)
     int found = -1;
     for (int i = 0; i < kMaxVariables; ++i) {
         const Variable& v = app.PrgHdr_Variable[i];
-        // Compared as the list shows it: a name from a file may end in blanks before its
-        // NUL or hold a NUL inside, which the list shows as blanks.
-        if (!v.Name.isEmpty() && RTrimBlanks(NullToSpace(v.Name.view())) == name)
+        if (!v.Name.isEmpty() && IsListedAs(v.Name.view(), name))
             found = i;
     }
     if (found < 0)

@@ -1,7 +1,7 @@
 #include "convertwindow.h"
 
 #include "app/helpviewer.h"
-#include "app/lineedit/centerform.h"
+#include "app/widgets/centerform.h"
 #include "app/lineedit/lists.h"
 #include "app/model/application.h"
 #include "app/model/fileerrors.h"

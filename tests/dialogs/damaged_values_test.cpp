@@ -2,7 +2,7 @@
 // (any code, any name with its NUL; declared names and labels ending in a blank or
 // holding a NUL) loads and answers OK or refuses, but never meets an internal error:
 // nothing a file contains ends the program.
-#include "app/dialogs/commanddialogs.h"
+#include "app/dialogs/dialogtable.h"
 #include "app/dialogs/telephony/waitforcall.h"
 #include "app/model/nametables.h"
 #include "tests/dialogs/dialog_fixture.h"
@@ -21,7 +21,7 @@ namespace {
 TEST(DamagedValues, EveryDialogOpensAndClosesOnAnyStoredValue)
 {
     constexpr int kRounds = 400;
-    for (const auto& [funcNo, entry] : Dialogs()) {
+    for (const int funcNo : DialogFunctions()) {
         auto state = std::make_unique<EditorState>();
         test::MakeEveryFunctionApp(state->app);
         const int line = test::LineOfFunction(state->app, funcNo);
@@ -43,7 +43,7 @@ TEST(DamagedValues, EveryDialogOpensAndClosesOnAnyStoredValue)
             state->CurParmText = NullToSpace(Names().FuncName[funcNo].view());
             LineEditContext context{*state, messages, line};
             const std::string error = test::ProgramErrorOf([&] {
-                std::unique_ptr<CommandDialog> dialog = entry.makeModel(context);
+                std::unique_ptr<CommandDialog> dialog = MakeDialogModel(funcNo, context);
                 dialog->Load();
                 dialog->OkClick();
             });

@@ -1,7 +1,7 @@
 #pragma once
 // A small application for the dialog tests and a way to open one dialog model on it,
 // for a new line or for Modify of a line, as the main window would.
-#include "app/dialogs/dialogframe.h"
+#include "app/dialogs/dialogtable.h"
 #include "app/model/image.h"
 #include "tests/lineedit/lineedit_fixture.h"
 
@@ -27,7 +27,7 @@ protected:
     // Opens the dialog for a new line of its function.
     template <class D> std::unique_ptr<D> OpenNew()
     {
-        auto d = std::make_unique<D>(context_);
+        auto d = std::make_unique<D>(context_, FormOf<D>());
         PrepareNewLine(d->Form().funcNo);
         context_.listIndex = 0;
         d->Load();
@@ -36,7 +36,7 @@ protected:
     // Stores `record` as a new line of the dialog's function and opens the dialog on it.
     template <class D, class R> std::unique_ptr<D> OpenModify(const R& record, const std::string& label = "")
     {
-        auto d = std::make_unique<D>(context_);
+        auto d = std::make_unique<D>(context_, FormOf<D>());
         const int funcNo = d->Form().funcNo;
         const int line = AddLine(funcNo, label);
         WriteImage(record, app.FuncParmBuffer[line].data());

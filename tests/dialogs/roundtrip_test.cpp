@@ -3,7 +3,7 @@
 // moved or normalised on the way. The working record is reset between load and OK, so a
 // field the dialog shows but does not write shows up as a difference (the line numbers
 // beside labels, which no dialog writes, are -1 in both).
-#include "app/dialogs/commanddialogs.h"
+#include "app/dialogs/dialogtable.h"
 #include "app/model/image.h"
 #include "app/model/nametables.h"
 #include "tests/support/core_support.h"
@@ -18,7 +18,7 @@ namespace {
 
 TEST(DialogRoundTrip, AnUnchangedLineComesBackByteForByte)
 {
-    for (const auto& [funcNo, entry] : Dialogs()) {
+    for (const int funcNo : DialogFunctions()) {
         auto state = std::make_unique<EditorState>();
         test::MakeEveryFunctionApp(state->app);
         test::RecordingMessages messages;
@@ -28,7 +28,7 @@ TEST(DialogRoundTrip, AnUnchangedLineComesBackByteForByte)
         state->CurLine.FuncNo = static_cast<Integer>(funcNo);
         state->CurParmText = NullToSpace(Names().FuncName[funcNo].view());
         LineEditContext context{*state, messages, line};
-        std::unique_ptr<CommandDialog> dialog = entry.makeModel(context);
+        std::unique_ptr<CommandDialog> dialog = MakeDialogModel(funcNo, context);
         dialog->Load();
         state->app.Working[funcNo] = state->app.Initial[funcNo];
         ASSERT_TRUE(dialog->OkClick()) << "function " << funcNo << " refused its own line";

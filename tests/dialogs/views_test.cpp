@@ -1,6 +1,7 @@
 // The dialogs on the screen (offscreen): each opens through the dispatcher's dialog
 // table, mirrors its model, and hands the line back when the user types and clicks OK.
 #include "app/dialogs/commanddialogs.h"
+#include "app/dialogs/dialogtable.h"
 #include "app/dialogs/dialogview.h"
 #include "app/helpviewer.h"
 #include "app/qtui.h"
@@ -49,8 +50,8 @@ using Views = DialogTest;
 TEST_F(Views, EveryDialogOfTheTableOpensAndCancels)
 {
     QtCommandDialogs dialogs(*state, messages, 0, nullptr);
-    for (const auto& entry : Dialogs()) {
-        PrepareNewLine(entry.first);
+    for (const int funcNo : DialogFunctions()) {
+        PrepareNewLine(funcNo);
         state->ParmOK = true;
         WhenShown([&](CommandDialogView& v) {
             EXPECT_TRUE(v.isVisible());
@@ -58,11 +59,11 @@ TEST_F(Views, EveryDialogOfTheTableOpensAndCancels)
             EXPECT_EQ(v.cancelButton()->text(), "&Cancel");
             // F1 in any of its boxes opens the dialog's help topic.
             EXPECT_EQ(HelpContextOf(v.labelBox()), HelpContextOf(&v));
-            EXPECT_GT(HelpContextOf(&v), 100) << entry.first;
+            EXPECT_GT(HelpContextOf(&v), 100) << funcNo;
             Type(v.cancelButton(), "\r");
         });
-        dialogs.ShowDialog(entry.first);
-        EXPECT_FALSE(state->ParmOK) << entry.first;
+        dialogs.ShowDialog(funcNo);
+        EXPECT_FALSE(state->ParmOK) << funcNo;
     }
 }
 
@@ -135,16 +136,16 @@ std::vector<QWidget*> TabChain(CommandDialogView& v)
 TEST_F(Views, TabGoesFromTheLabelThroughTheControlsToOkAndCancel)
 {
     QtCommandDialogs dialogs(*state, messages, 0, nullptr);
-    for (const auto& entry : Dialogs()) {
-        PrepareNewLine(entry.first);
+    for (const int funcNo : DialogFunctions()) {
+        PrepareNewLine(funcNo);
         WhenShown([&](CommandDialogView& v) {
             const std::vector<QWidget*> chain = TabChain(v);
-            ASSERT_GE(chain.size(), 3u) << entry.first;
-            EXPECT_EQ(chain.front(), v.labelBox()) << entry.first;
-            EXPECT_EQ(chain[chain.size() - 2], v.okButton()) << entry.first;
-            EXPECT_EQ(chain.back(), v.cancelButton()) << entry.first;
+            ASSERT_GE(chain.size(), 3u) << funcNo;
+            EXPECT_EQ(chain.front(), v.labelBox()) << funcNo;
+            EXPECT_EQ(chain[chain.size() - 2], v.okButton()) << funcNo;
+            EXPECT_EQ(chain.back(), v.cancelButton()) << funcNo;
         });
-        dialogs.ShowDialog(entry.first);
+        dialogs.ShowDialog(funcNo);
     }
 }
 

@@ -1,0 +1,111 @@
+#pragma once
+// The command dialogs by function number. A dialog's row is the only place that names its
+// function number, model, caption, help context, window kind and key flags; the model
+// class names its record type and its view's layout function. The dispatcher, the view
+// table and the tests all read these rows, so a new dialog is its model (with its layout
+// function), its test and one row here. A row whose model edits another record type than
+// its function's does not compile.
+#include "app/dialogs/dialogframe.h"
+#include "app/model/parmrecords.h"
+
+// Telephony and speech dialogs.
+#include "app/dialogs/telephony/onevalue.h"
+#include "app/dialogs/telephony/waitforcall.h"
+
+// Variable, flow, string, date and file dialogs.
+#include "app/dialogs/variables/assign.h"
+#include "app/dialogs/variables/condition.h"
+#include "app/dialogs/variables/jumps.h"
+#include "app/dialogs/variables/remark.h"
+
+// Database dialogs.
+
+#include <memory>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+namespace tolmar {
+
+template <class D, int FuncNo>
+struct DialogRow {
+    static_assert(std::is_base_of_v<CommandDialog, D>, "a dialog model is a CommandDialog");
+    static_assert(std::is_same_v<typename D::Record, RecordOf<FuncNo>>,
+                  "a dialog edits the record type of its function");
+    using Model = D;
+    static constexpr int funcNo = FuncNo;
+    DialogForm form;
+};
+
+// The few dialogs whose keys differ from the rule name it in their row.
+struct KeyRules {
+    bool enterOnOk = true;
+    bool labelFilter = true;
+};
+constexpr KeyRules kNoEnterOnOk{false, true};
+constexpr KeyRules kUnfilteredLabel{true, false};
+
+constexpr WindowKind Fixed = WindowKind::Fixed;
+constexpr WindowKind Sizable = WindowKind::Sizable;
+
+template <class D, int FuncNo>
+constexpr DialogRow<D, FuncNo> Row(const char* caption, int helpContext, WindowKind window = Fixed, KeyRules keys = {})
+{
+    return {{FuncNo, caption, helpContext, window, keys.enterOnOk, keys.labelFilter}};
+}
+
+inline constexpr auto kDialogRows = std::make_tuple(
+    // Telephony and speech.
+    Row<frmDelay, 4>("Delay", 260),
+    Row<frmRSwitch, 15>("RSwitch", 460),
+    Row<frmWaitForCall, 19>("Wait for Call", 540, Sizable),
+    Row<frmGetChNo, 41>("Get Channel No.", 295),
+
+    // Variables, flow, strings, dates and files.
+    Row<frmAssign, 0>("Assign", 210),
+    Row<frmCondition, 3>("Condition", 250),
+    Row<frmGosub, 9>("Gosub", 340),
+    Row<frmGoto, 10>("Goto", 350),
+    Row<frmRemark, 13>("Remark", 440),
+    Row<frmReturn, 14>("Return", 450)
+
+    // Database.
+);
+
+// Calls `visit(row)` for every row, in table order.
+template <class Visit>
+void ForEachDialogRow(Visit&& visit)
+{
+    std::apply([&](const auto&... row) { (visit(row), ...); }, kDialogRows);
+}
+
+// What the dispatcher needs of a function's dialog: its face and how its model is made.
+struct DialogDescriptor {
+    DialogForm form;
+    std::unique_ptr<CommandDialog> (*make)(LineEditContext&) = nullptr;
+};
+
+// The function's dialog, or nullptr where the function has none.
+const DialogDescriptor* FindDialog(int funcNo);
+// The function numbers that have a dialog, in ascending order.
+std::vector<int> DialogFunctions();
+// A new model of the function's dialog (not loaded); nullptr where there is none.
+std::unique_ptr<CommandDialog> MakeDialogModel(int funcNo, LineEditContext& context);
+
+// The face of dialog model D (its first row, for a model that serves several functions).
+template <class D>
+DialogForm FormOf()
+{
+    DialogForm form;
+    bool found = false;
+    ForEachDialogRow([&](const auto& row) {
+        if constexpr (std::is_same_v<typename std::remove_cvref_t<decltype(row)>::Model, D>) {
+            if (!found)
+                form = row.form;
+            found = true;
+        }
+    });
+    return form;
+}
+
+} // namespace tolmar

@@ -1,0 +1,25 @@
+#pragma once
+// The one key adapter between a Qt line edit and the key filter of the box it shows: every
+// filtered box of the command dialogs, the Define dialogs and the tool windows passes its
+// typed characters through here.
+//
+// The rule: a key pressed with Alt, Ctrl or Meta is no character (it chooses a control by
+// its underlined letter or is a shortcut) and goes its way; so do Backspace, Enter and the
+// editing keys. A character outside Latin-1 is refused with a beep, since no field can
+// hold it. Every other character goes to the filter, which accepts, drops or refuses it.
+#include "app/lineedit/keyfilters.h"
+
+#include <functional>
+
+class QKeyEvent;
+class QLineEdit;
+
+namespace tolmar {
+
+// True when the key was taken (dropped, or refused after `beep`); false lets it through.
+bool FilterKey(const QLineEdit& box, const KeyFilter& filter, const QKeyEvent& key, const std::function<void()>& beep);
+
+// Passes the box's typed characters through `filter` for good; refused keys beep.
+void FilterKeys(QLineEdit* box, KeyFilter filter);
+
+} // namespace tolmar
