@@ -1,11 +1,10 @@
 #include "app/dialogs/dialogview.h"
 
-#include "app/widgets/keyadapter.h"
-
 #include "app/helpviewer.h"
-#include "app/widgets/centerform.h"
 #include "app/model/messages.h"
 #include "app/qtui.h"
+#include "app/widgets/centerform.h"
+#include "app/widgets/keyadapter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
