@@ -2,6 +2,7 @@
 // into the folder given as the argument (tools/screenshot-dialogs.sh runs it on a
 // virtual screen). Not a test: it shows layouts to a person.
 #include "app/dialogs/commanddialogs.h"
+#include "app/dialogs/dialogtable.h"
 #include "app/funcchooser.h"
 #include "app/qtui.h"
 #include "tests/lineedit/lineedit_fixture.h"
@@ -50,7 +51,7 @@ int main(int argc, char** argv)
     chooser.LoadAndShow();
     ok = Save(chooser, dir, "function-chooser.png") && ok;
 
-    for (int funcNo : {19, 0, 3}) {
+    for (const int funcNo : DialogFunctions()) {
         f.PrepareNewLine(funcNo);
         LineEditContext context{*f.state, f.messages, 0};
         DialogInstance d = MakeDialog(funcNo, context, nullptr);

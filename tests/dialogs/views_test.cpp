@@ -89,9 +89,26 @@ std::vector<std::string> TextsOf(const CommandDialogView& v)
     return texts;
 }
 
+// Opens each dialog for a new line and checks what it shows.
+void ExpectFaces(DialogTest& t, const std::vector<Face>& faces)
+{
+    QtCommandDialogs dialogs(*t.state, t.messages, 0, nullptr);
+    for (const Face& face : faces) {
+        t.PrepareNewLine(face.funcNo);
+        WhenShown([&](CommandDialogView& v) {
+            EXPECT_EQ(FromQt(v.windowTitle()), face.caption);
+            EXPECT_EQ(HelpContextOf(&v), face.help) << face.caption;
+            EXPECT_EQ(v.windowFlags().testFlag(Qt::WindowMaximizeButtonHint), face.sizable) << face.caption;
+            EXPECT_EQ(TextsOf(v), face.texts) << face.caption;
+            EXPECT_EQ(v.focusWidget(), v.labelBox()) << face.caption;
+        });
+        dialogs.ShowDialog(face.funcNo);
+    }
+}
+
 TEST_F(Views, EveryDialogShowsItsCaptionsAndOpensWithTheFocusInTheLabelBox)
 {
-    const std::vector<Face> faces{
+    ExpectFaces(*this, {
         {0, "Assign", 210, false,
          {"Label:", "&Ok", "&Cancel", "Variable to assign a value or variable:", "=", "On conversion error goto:"}},
         {3, "Condition", 250, false, {"Label:", "&Ok", "&Cancel", "Condition:", "IF", "THEN GOTO", "ELSE GOTO"}},
@@ -105,19 +122,7 @@ TEST_F(Views, EveryDialogShowsItsCaptionsAndOpensWithTheFocusInTheLabelBox)
          {"Label:", "&Ok", "&Cancel", "Number of rings:", "Goto a specified label once a day", "At", "minutes past",
           "o'clock", "goto:", "Get caller  identification number", "Caller ID signalling:", "Update system time",
           "Caller ID number:", "Get called identification number", "Called ID signalling:", "Called ID number:"}},
-        {41, "Get Channel No.", 295, false, {"Label:", "&Ok", "&Cancel", "Channel number:"}}};
-    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
-    for (const Face& face : faces) {
-        PrepareNewLine(face.funcNo);
-        WhenShown([&](CommandDialogView& v) {
-            EXPECT_EQ(FromQt(v.windowTitle()), face.caption);
-            EXPECT_EQ(HelpContextOf(&v), face.help) << face.caption;
-            EXPECT_EQ(v.windowFlags().testFlag(Qt::WindowMaximizeButtonHint), face.sizable) << face.caption;
-            EXPECT_EQ(TextsOf(v), face.texts) << face.caption;
-            EXPECT_EQ(v.focusWidget(), v.labelBox()) << face.caption;
-        });
-        dialogs.ShowDialog(face.funcNo);
-    }
+        {41, "Get Channel No.", 295, false, {"Label:", "&Ok", "&Cancel", "Channel number:"}}});
 }
 
 // The controls that Tab reaches, in order, starting at the label box.
