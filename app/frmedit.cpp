@@ -7,6 +7,7 @@
 #include "app/listing/printcommand.h"
 #include "app/model/nametables.h"
 #include "app/model/programerror.h"
+#include "app/model/speechformat.h"
 #include "app/qtui.h"
 
 #include <QActionGroup>
@@ -137,12 +138,10 @@ void frmEdit::createActions()
         mnuDefineItem_[i] = action(defineCaptions[i], QKeySequence(Qt::CTRL | defineKeys[i]),
                                    [this, i] { mnuDefineItem_Click(i); });
 
-    static const char* const speechCaptions[] = {"Rhetorex 32K ADPCM", "Rhetorex 24K ADPCM", "u-Law PCM",
-                                                 "A-Law PCM",          "Linear 128Kbit/Sec", "OKI 32K ADPCM",
-                                                 "OKI 24K ADPCM"};
     auto* speechGroup = new QActionGroup(this);
-    for (int i = 0; i < 7; ++i) {
-        mnuSpeechItem_[i] = action(speechCaptions[i], QKeySequence(), [this, i] { mnuSpeechItem_Click(i); });
+    for (int i = 0; i < kSpeechItemCount; ++i) {
+        const char* caption = SpeechFormatOf(SpeechFormatOfItem(i))->menuCaption;
+        mnuSpeechItem_[i] = action(caption, QKeySequence(), [this, i] { mnuSpeechItem_Click(i); });
         mnuSpeechItem_[i]->setCheckable(true);
         speechGroup->addAction(mnuSpeechItem_[i]);
     }
@@ -480,10 +479,10 @@ void frmEdit::ShowSpeechFormat()
 
 void frmEdit::mnuSpeechItem_Click(int Index)
 {
-    if (Index < 0 || Index > 6)
+    if (Index < 0 || Index >= kSpeechItemCount)
         ProgramError("Illegal speech format index mnuSpeechItem_Click(" + std::to_string(Index) + ") in frmEdit.");
     mnuSpeechItem_[Index]->setChecked(true);
-    state_->SpeechFormat = kSpeechFormatOfItem[Index];
+    state_->SpeechFormat = SpeechFormatOfItem(Index);
     settings_.SaveSpeechFormat(state_->SpeechFormat);
 }
 

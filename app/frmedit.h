@@ -11,6 +11,7 @@
 #include "app/editorstate.h"
 #include "app/menustate.h"
 #include "app/model/editorview.h"
+#include "app/model/speechformat.h"
 #include "app/settings.h"
 
 #include <QListWidget>
@@ -162,7 +163,7 @@ private:
     std::array<QAction*, 10> mnuFileItem_{};
     std::array<QAction*, 5> mnuEditItem_{};
     std::array<QAction*, 8> mnuDefineItem_{};
-    std::array<QAction*, 7> mnuSpeechItem_{};
+    std::array<QAction*, kSpeechItemCount> mnuSpeechItem_{};
     std::array<QAction*, 10> mnuGotoItem_{};
     std::array<QAction*, 5> mnuHelpItem_{};
     std::array<QAction*, 4> mnuFileArray_{};
