@@ -22,8 +22,9 @@ namespace tolmar {
 template <class T>
 using FieldAt = T& (*)(AnyParm& record, int index);
 
-// When a line uses a variable operand. "Named" is judged by each reader its own way:
-// the compiler by the field's value, the searches by the whole field.
+// When a line uses a variable operand. Each reader judges "named" as it compares names:
+// the compile by the value (a field of blanks without its NUL is empty too), the
+// searches by the whole field (only the empty value itself is empty).
 enum class VarGate {
     Always,
     IfNamed, // only when its name is not empty
