@@ -6,7 +6,7 @@ namespace tolmar {
 
 void frmEdit::mnuDefineItem_Click(int Index)
 {
-    if (Index < 0 || Index > 6)
+    if (Index < DefineItem::Variables || Index > DefineItem::Tables)
         return;
     state().DefineIndex = Index;
     ShowDefineDialog(Index, application(), view(), this);

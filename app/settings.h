@@ -31,11 +31,6 @@ WindowPlacement DefaultPlacement(QSize screenTwips);
 // centred across the screen's width, and at least as wide as the screen.
 bool LooksMaximised(const WindowPlacement& p, int screenWidthTwips);
 
-// The speech format codes of the Speech Formats items, in menu order.
-constexpr std::array<int, 7> kSpeechFormatOfItem{0, 1, 2, 3, 6, 7, 8};
-// The item of a speech format code, -1 for a code that is not an application format.
-int SpeechItemOf(int speechFormat);
-
 class EditorSettings {
 public:
     // Zero placement values mean "not set" and are replaced by the screen's defaults.
