@@ -9,8 +9,16 @@
 #include "app/model/parmrecords.h"
 
 // Telephony and speech dialogs.
+#include "app/dialogs/telephony/callout.h"
+#include "app/dialogs/telephony/ctbus.h"
+#include "app/dialogs/telephony/dialno.h"
+#include "app/dialogs/telephony/getkeys.h"
+#include "app/dialogs/telephony/hook.h"
 #include "app/dialogs/telephony/onevalue.h"
+#include "app/dialogs/telephony/prototype.h"
+#include "app/dialogs/telephony/soundfilecount.h"
 #include "app/dialogs/telephony/waitforcall.h"
+#include "app/dialogs/telephony/waitforkey.h"
 
 // Variable, flow, string, date and file dialogs.
 #include "app/dialogs/variables/assign.h"
@@ -57,9 +65,17 @@ constexpr DialogRow<D, FuncNo> Row(const char* caption, int helpContext, WindowK
 inline constexpr auto kDialogRows = std::make_tuple(
     // Telephony and speech.
     Row<frmDelay, 4>("Delay", 260),
+    Row<frmCallOut, 5>("Call Out", 235),
+    Row<frmGetKey, 7>("Get Keys", 310),
     Row<frmRSwitch, 15>("RSwitch", 460),
     Row<frmWaitForCall, 19>("Wait for Call", 540, Sizable),
+    Row<frmWaitForKey, 20>("Wait for Key", 550),
+    Row<frmDialNo, 37>("Dial No.", 280),
     Row<frmGetChNo, 41>("Get Channel No.", 295),
+    Row<frmOnOffHook, 43>("On/Off Hook", 395, Sizable),
+    Row<frmSoundFileCounter, 52>("Sound File Counter", 492, Sizable),
+    Row<frmCTBusCon, 54>("CT Bus Connect", 110),
+    Row<frmPrototype, 55>("Prototype", 110, Fixed, kUnfilteredLabel),
 
     // Variables, flow, strings, dates and files.
     Row<frmAssign, 0>("Assign", 210),

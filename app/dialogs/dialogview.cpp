@@ -10,11 +10,13 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -26,6 +28,8 @@ struct CommandDialogView::Binding {
     TextBox* box = nullptr;   // text boxes and editable combos
     ComboBox* combo = nullptr;
     CheckBox* check = nullptr;
+    OptionGroup* options = nullptr;
+    std::vector<QRadioButton*> buttons;
     std::function<void()> onEnter;
 };
 
@@ -50,7 +54,7 @@ CommandDialogView::CommandDialogView(CommandDialog& model, MessageSink& messages
     auto* outer = new QVBoxLayout(this);
     auto* labelRow = new QHBoxLayout;
     txtLabel_ = Text(model.txtLabel);
-    labelRow->addWidget(Caption(QStringLiteral("Label:")));
+    labelRow->addWidget(Caption(QStringLiteral("Label:"), &model.txtLabel));
     labelRow->addWidget(txtLabel_);
     labelRow->addStretch();
     outer->addLayout(labelRow);
@@ -84,7 +88,7 @@ void CommandDialogView::LoadAndShow()
     PutButtonsLastInTabOrder();
     model_.Load();
     Refresh();
-    txtLabel_->setFocus();
+    FocusFirstControl();
     CenterForm(this);
 }
 
@@ -100,6 +104,19 @@ void CommandDialogView::PutButtonsLastInTabOrder()
         return;
     setTabOrder(last, cmdOk_);
     setTabOrder(cmdOk_, cmdCancel_);
+}
+
+// The label box takes the focus at opening; where the dialog has disabled it (a line that
+// may not bear a label), the first control after it that can take the focus does.
+void CommandDialogView::FocusFirstControl()
+{
+    QWidget* w = txtLabel_;
+    while (!(w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && isAncestorOf(w))) {
+        w = w->nextInFocusChain();
+        if (w == txtLabel_)
+            return;
+    }
+    w->setFocus();
 }
 
 int CommandDialogView::Run()
@@ -190,6 +207,35 @@ QLabel* CommandDialogView::Caption(const QString& text, const Control* follows)
     return label;
 }
 
+QGroupBox* CommandDialogView::Options(OptionGroup& group, const QString& title, const QStringList& captions,
+                                     std::function<void(int)> chose)
+{
+    auto* frame = new QGroupBox(title, this);
+    auto* column = new QVBoxLayout(frame);
+    auto b = std::make_unique<Binding>();
+    b->widget = frame;
+    b->control = &group;
+    b->options = &group;
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* button = new QRadioButton(captions[i], frame);
+        column->addWidget(button);
+        b->buttons.push_back(button);
+        if (group.keysBeep) {
+            button->installEventFilter(this);
+            optionButtons_[button] = &group;
+        }
+        connect(button, &QRadioButton::clicked, this, [this, &group, chose, i] {
+            if (chose)
+                chose(i);
+            else
+                group.index = i;
+            AfterModelChange();
+        });
+    }
+    bindings_.push_back(std::move(b));
+    return frame;
+}
+
 void CommandDialogView::OnEnter(TextBox& box, std::function<void()> handler)
 {
     for (auto& b : bindings_)
@@ -209,7 +255,7 @@ void CommandDialogView::Row(int row, const QString& caption, QWidget* control, c
 QWidget* CommandDialogView::WidgetOf(const Control* control) const
 {
     for (const auto& b : bindings_)
-        if (b->control == control && (b->box || b->combo || b->check))
+        if (b->control == control && (b->box || b->combo || b->check || b->options))
             return b->widget;
     return nullptr;
 }
@@ -244,6 +290,11 @@ void CommandDialogView::Refresh()
                 edit->setText(ToQt(b->box->text));
         } else if (b->check) {
             static_cast<QCheckBox*>(b->widget)->setChecked(b->check->checked);
+        } else if (b->options) {
+            for (std::size_t i = 0; i < b->buttons.size(); ++i) {
+                const QSignalBlocker blockButton(b->buttons[i]);
+                b->buttons[i]->setChecked(static_cast<int>(i) == b->options->index);
+            }
         }
     }
 }
@@ -289,6 +340,12 @@ bool CommandDialogView::eventFilter(QObject* watched, QEvent* event)
             OkClicked();
         }
         return true;
+    }
+    if (optionButtons_.count(watched)) {
+        // The key still does what it does on an option button (Space selects it).
+        if (!key->text().isEmpty())
+            messages_.Beep();
+        return false;
     }
     const auto it = filtered_.find(watched);
     if (it == filtered_.end())

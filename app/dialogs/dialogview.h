@@ -9,6 +9,7 @@
 //                       runs the model's selection handler, else ComboBox::Select
 //   Check(box, caption, clicked)  a check box
 //   Caption(text, control)        a label, enabled and disabled with its control
+//   Options(group, title, captions, chose)  a framed group of option buttons
 //   OnEnter(box, handler)         Enter in that box runs the handler (Remark's Enter)
 //   Row(caption, control, unit)   a body row: caption, control, unit text
 //
@@ -17,6 +18,7 @@
 #include "app/dialogs/dialogframe.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -24,6 +26,7 @@
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +48,8 @@ public:
     QComboBox* Combo(ComboBox& combo, std::function<void(int)> chose = {});
     QCheckBox* Check(CheckBox& box, const QString& caption, std::function<void(bool)> clicked = {});
     QLabel* Caption(const QString& text, const Control* follows = nullptr);
+    QGroupBox* Options(OptionGroup& group, const QString& title, const QStringList& captions,
+                       std::function<void(int)> chose = {});
     void OnEnter(TextBox& box, std::function<void()> handler);
     void Row(int row, const QString& caption, QWidget* control, const QString& unit = {});
 
@@ -68,6 +73,7 @@ private:
     void OkClicked();
     void AfterModelChange();
     void PutButtonsLastInTabOrder();
+    void FocusFirstControl();
 
     CommandDialog& model_;
     MessageSink& messages_;
@@ -77,6 +83,7 @@ private:
     QPushButton* cmdCancel_ = nullptr;
     std::vector<std::unique_ptr<Binding>> bindings_;
     std::map<QObject*, Binding*> filtered_;
+    std::map<QObject*, const OptionGroup*> optionButtons_;
 };
 
 // A text as a record holds it: Latin-1, and any character outside Latin-1 made DEL, which

@@ -57,7 +57,7 @@ NameTables InitNameTables()
     t.YesNoName = Padded(3, {"No", "Yes"});
     // Entries 5 and 6 tag the no-dial-tone and error labels of Call Out.
     t.CallOutResultName = Padded(9, {"BusyTone=", "CallAnsw=", "NoCall=", "Operator=", "NoAnsw=",
-                                     "Result 5", "Result 6"});
+                                     "Result5=", "Result6="});
     t.NoOfKeysName = Padded(6, Join({"Ignore"}, Numbers(0, 20)));
     t.TermKeyName = Padded(6, Join(Join({"Ignore"}, Numbers(0, 9)), {"*", "#", "A", "B", "C", "D"}));
     t.LayoutName = Padded(4, Join({"All"}, Numbers(1, 2)));

@@ -1,9 +1,11 @@
 // The Edit commands through the main window, with the real function chooser and command
 // dialogs answered by a script as a user would answer them.
+#include "app/dialogs/dialogtable.h"
 #include "app/dialogs/dialogview.h"
 #include "app/frmedit.h"
 #include "app/funcchooser.h"
 #include "app/model/image.h"
+#include "app/model/nametables.h"
 #include "app/qtui.h"
 #include "tests/support/core_support.h"
 #include "tests/support/every_function.h"
@@ -285,14 +287,21 @@ TEST_F(EditWindow, ModifyOfALineWhoseDialogIsNotThereYetSaysSoAndKeepsTheLine)
 {
     test::MakeEveryFunctionApp(w->application());
     w->LinesChanged();
-    const int line = test::LineOfFunction(w->application(), 20); // Wait for Key
+    // A function whose dialog is still missing, whichever that is now.
+    int funcNo = -1;
+    for (int n = 0; n < kFuncCount && funcNo < 0; ++n)
+        if (IsFunctionNumber(n) && !FindDialog(n))
+            funcNo = n;
+    if (funcNo < 0)
+        GTEST_SKIP() << "every function has its dialog";
+    const int line = test::LineOfFunction(w->application(), funcNo);
     const auto before = w->application().ListItems;
     const auto buffer = w->application().FuncParmBuffer[line];
     Select({}, line);
     w->mnuEditItem_Click(2);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "The dialog of this function is not available yet.");
-    EXPECT_EQ(messages.shown[0].title, "Wait for Key");
+    EXPECT_EQ(messages.shown[0].title, Names().FuncName[funcNo].value());
     EXPECT_EQ(w->application().ListItems, before);
     EXPECT_EQ(w->application().FuncParmBuffer[line], buffer);
     EXPECT_FALSE(w->application().Changed);

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <functional>
@@ -89,6 +90,19 @@ std::vector<std::string> TextsOf(const CommandDialogView& v)
     return texts;
 }
 
+// The controls that Tab reaches, in order, starting at the label box.
+std::vector<QWidget*> TabChain(CommandDialogView& v)
+{
+    std::vector<QWidget*> chain;
+    QWidget* w = v.labelBox();
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && v.isAncestorOf(w) && !w->focusProxy())
+            chain.push_back(w);
+        w = w->nextInFocusChain();
+    } while (w != v.labelBox());
+    return chain;
+}
+
 // Opens each dialog for a new line and checks what it shows.
 void ExpectFaces(DialogTest& t, const std::vector<Face>& faces)
 {
@@ -100,7 +114,12 @@ void ExpectFaces(DialogTest& t, const std::vector<Face>& faces)
             EXPECT_EQ(HelpContextOf(&v), face.help) << face.caption;
             EXPECT_EQ(v.windowFlags().testFlag(Qt::WindowMaximizeButtonHint), face.sizable) << face.caption;
             EXPECT_EQ(TextsOf(v), face.texts) << face.caption;
-            EXPECT_EQ(v.focusWidget(), v.labelBox()) << face.caption;
+            // A dialog that opens with its label box disabled gives the focus to the first
+            // control after it.
+            if (v.labelBox()->isEnabled())
+                EXPECT_EQ(v.focusWidget(), v.labelBox()) << face.caption;
+            else
+                EXPECT_EQ(v.focusWidget(), TabChain(v).at(0)) << face.caption;
         });
         dialogs.ShowDialog(face.funcNo);
     }
@@ -125,17 +144,54 @@ TEST_F(Views, EveryDialogShowsItsCaptionsAndOpensWithTheFocusInTheLabelBox)
         {41, "Get Channel No.", 295, false, {"Label:", "&Ok", "&Cancel", "Channel number:"}}});
 }
 
-// The controls that Tab reaches, in order, starting at the label box.
-std::vector<QWidget*> TabChain(CommandDialogView& v)
+TEST_F(Views, TelephonyDialogsShowTheirCaptionsAndOptionButtons)
 {
-    std::vector<QWidget*> chain;
-    QWidget* w = v.labelBox();
-    do {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && v.isAncestorOf(w) && !w->focusProxy())
-            chain.push_back(w);
-        w = w->nextInFocusChain();
-    } while (w != v.labelBox());
-    return chain;
+    DeclarePath('E', 0, "GEN");
+    DeclareTable(0, "CUST");
+    ExpectFaces(*this, {
+        {5, "Call Out", 235, false,
+         {"Label:", "&Ok", "&Cancel", "Telephone number or variable to call out:", "On busy tone goto:",
+          "On call answered goto:", "On no call progress goto:", "On intercept goto:", "On no answer goto:",
+          "On no dial tone goto:", "On error goto:", "Number of rings before no answer timeout:", "Wait for dial tone"}},
+        {7, "Get Keys", 310, false,
+         {"Label:", "&Ok", "&Cancel", "Variable:", "Number of keys:", "Termination key:", "Disable hangup detection",
+          "On hangup goto:", "On error goto:", "On timeout goto:", "Sec. before timeout:",
+          "Terminate previous sound function"}},
+        {20, "Wait for Key", 550, false,
+         {"Label:", "&Ok", "&Cancel", "Key 0 goto label:", "Key 1 goto label:", "Key 2 goto label:", "Key 3 goto label:",
+          "Key 4 goto label:", "Key 5 goto label:", "Key 6 goto label:", "Key 7 goto label:", "Key 8 goto label:",
+          "Key 9 goto label:", "Key # goto label:", "Key * goto label:", "Key A goto label:", "Key B goto label:",
+          "Key C goto label:", "Key D goto label:", "Disable hangup detection", "On hangup goto:",
+          "On undefined key goto:", "On timeout/error goto:", "Sec. before timeout:", "Terminate previous sound function"}},
+        {37, "Dial No.", 280, false,
+         {"Label:", "&Ok", "&Cancel", "Number or variable to dial:", "Wait for dial tone", "On no dial tone goto:",
+          "On error goto:"}},
+        {43, "On/Off Hook", 395, true, {"Label:", "&Ok", "&Cancel", "On hook", "Off hook", "Shutdown"}},
+        {52, "Sound File Counter", 492, true, {"Label:", "&Ok", "&Cancel", "Get Counter", "Set Counter", "Counter variable:"}},
+        {54, "CT Bus Connect", 110, false,
+         {"Label:", "&Ok", "&Cancel", " MVIP", " H.100", "Board number:", "From", "1. Stream:", "2. Timeslot:", "To",
+          "1. Stream:", "2. Timeslot:", "On error goto:"}},
+        {55, "Prototype", 110, false,
+         {"Label:", "&Ok", "&Cancel", "Function:", "Check(0..7):", "Variables(0..7):", "Labels (0..7):",
+          "Path type/variables (0..3):", "Enable 0", "Enable 1", "Enable 2", "Enable 3", "Enable 4", "Enable 5",
+          "Enable 6", "Enable 7", "Database table:"}}});
+
+    // A character key on an option button beeps and still selects as it does there.
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    PrepareNewLine(43);
+    WhenShown([&](CommandDialogView& v) {
+        const auto buttons = v.findChildren<QRadioButton*>();
+        ASSERT_EQ(buttons.size(), 3);
+        EXPECT_TRUE(buttons[0]->isChecked());
+        buttons[1]->click();
+        Type(buttons[1], "x\r");
+        EXPECT_EQ(messages.beeps, 2);
+        EXPECT_TRUE(v.isVisible());
+        v.okButton()->click();
+    });
+    dialogs.ShowDialog(43);
+    EXPECT_TRUE(state->ParmOK);
+    EXPECT_EQ(state->CurParmText, ListText(43, "", "Off hook "));
 }
 
 TEST_F(Views, TabGoesFromTheLabelThroughTheControlsToOkAndCancel)
@@ -144,6 +200,9 @@ TEST_F(Views, TabGoesFromTheLabelThroughTheControlsToOkAndCancel)
     for (const int funcNo : DialogFunctions()) {
         PrepareNewLine(funcNo);
         WhenShown([&](CommandDialogView& v) {
+            // Get Keys and Wait for Key open with the label box disabled (a line that ends the
+            // previous sound function bears no label); its place in the order holds all the same.
+            v.labelBox()->setEnabled(true);
             const std::vector<QWidget*> chain = TabChain(v);
             ASSERT_GE(chain.size(), 3u) << funcNo;
             EXPECT_EQ(chain.front(), v.labelBox()) << funcNo;

@@ -221,7 +221,7 @@ const BlockCase kCases[] = {
          r.Labels[6].set("ERR");
          r.Rings = 5;
      }),
-     {"N", "NoAnsw=  NA -> -0001   ", "Result 6 ERR -> -0001   ", "Number of rings =  5", "Wait for dial tone = Yes"}},
+     {"N", "NoAnsw=  NA -> -0001   ", "Result6= ERR -> -0001   ", "Number of rings =  5", "Wait for dial tone = Yes"}},
 };
 
 class ListingBlock : public ::testing::TestWithParam<BlockCase> {};

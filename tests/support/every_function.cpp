@@ -150,7 +150,8 @@ void MakeEveryFunctionApp(Application& app)
             for (int k = 0; k < 7; ++k)
                 r.Labels[k] = text16(k < 5 ? 0 : 3);
             r.Rings = 4;
-            r.Number = TypedConstant(dtStringConst, "5551234");
+            // A typed number is a whole number, as the Call Out dialog stores it.
+            r.Number = TypedConstant(dtLongConst, "5551234");
             break;
         }
         case 6: {
@@ -167,6 +168,8 @@ void MakeEveryFunctionApp(Application& app)
             r.OnHangup = lbl(14);
             r.OnError = lbl(0);
             r.OnTimeout = lbl(7);
+            // A line that terminates the previous sound function bears no label.
+            r.TerminatePrev = 0;
             break;
         }
         case 8: {
@@ -252,6 +255,7 @@ void MakeEveryFunctionApp(Application& app)
             for (int k = 0; k < 19; ++k)
                 r.Labels[k] = text16(k % 2 ? 10 : 9);
             r.Timeout = 15;
+            r.TerminatePrev = 0;
             break;
         }
         case 21: {
@@ -378,7 +382,7 @@ void MakeEveryFunctionApp(Application& app)
             r.Check[0] = 1;
             // The Prototype dialog fills all eight variables, and the compiler checks them all.
             r.Var = {var("Counter"), var("Name"), var("Amount"), var("Digits"),
-                     var("Keys"), var("Number"), var("Text"), TypedConstant(dtLongConst, "8")};
+                     var("Keys"), var("Number"), var("Text"), var("FileName")};
             r.Labels[0] = text16(0);
             r.PathType = kGeneral;
             r.PathVar = {FixedText<28>::of("GenDir"), FixedText<28>::of("GenDir2"),
