@@ -56,7 +56,7 @@ int main(int argc, char** argv)
         LineEditContext context{*f.state, f.messages, 0};
         DialogInstance d = MakeDialog(funcNo, context, nullptr);
         d.view->LoadAndShow();
-        QString name = QString::fromLatin1(d.model->Form().caption).toLower().replace(' ', '-');
+        QString name = QString::fromLatin1(d.model->Form().caption).toLower().replace(' ', '-').replace('/', '-');
         ok = Save(*d.view, dir, name + ".png") && ok;
     }
     return ok ? 0 : 1;
