@@ -31,6 +31,7 @@
 #include "app/lineedit/lists.h"
 #include "app/lineedit/varoperand.h"
 
+#include <array>
 #include <string>
 
 namespace tolmar {
@@ -100,6 +101,25 @@ private:
 
 // An editable, sorted combo for a goto label, filtered by LegalLabelInput.
 ComboBox LabelCombo();
+// N goto-label combos, for the dialogs whose labels are an array by event or key.
+template <std::size_t N>
+std::array<ComboBox, N> LabelCombos()
+{
+    std::array<ComboBox, N> combos;
+    combos.fill(LabelCombo());
+    return combos;
+}
+// Reads goto-label combos into their fields in order; returns the first combo whose text
+// its field cannot hold (the fields are then partly written), or nullptr.
+template <std::size_t N>
+const Control* ReadLabels(const std::array<ComboBox, N>& combos, std::array<FixedText<16>, N>& labels)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!ReadLabel(combos[i], labels[i]))
+            return &combos[i];
+    }
+    return nullptr;
+}
 // A list-only, sorted combo of declared names.
 ComboBox NameCombo();
 // A list-only combo of fixed values in filling order (numbers, operators, actions).

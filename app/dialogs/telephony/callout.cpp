@@ -58,10 +58,8 @@ bool frmCallOut::Accept(std::string& text)
     if (cboVariable.listIndex < 0 && number.Name.value() != TrimBlanks(cboVariable.text))
         return Refuse(cboVariable);
     std::array<FixedText<16>, 7> labels;
-    for (std::size_t i = 0; i < cboLabel.size(); ++i) {
-        if (!ReadLabel(cboLabel[i], labels[i]))
-            return Refuse(cboLabel[i]);
-    }
+    if (const Control* tooLong = ReadLabels(cboLabel, labels))
+        return Refuse(*tooLong);
     r.Labels = labels;
     r.Rings = rings;
     r.WaitForDialTone = chkWaitForDialTone.checked ? 1 : 0;

@@ -17,8 +17,7 @@ public:
     VarOperand cboVariable = VarOperand::Value(kLongOrStringVars, dtLong);
     // By call result: busy tone, answered, no call progress, intercept, no answer, no dial
     // tone, error.
-    std::array<ComboBox, 7> cboLabel{LabelCombo(), LabelCombo(), LabelCombo(), LabelCombo(),
-                                     LabelCombo(), LabelCombo(), LabelCombo()};
+    std::array<ComboBox, 7> cboLabel = LabelCombos<7>();
     TextBox txtTimeout{KeyFilter::Limit(2)}; // rings before no answer; no key filter of its own
     CheckBox chkWaitForDialTone;
 

@@ -11,13 +11,6 @@ std::array<VarOperand, 8> frmPrototype::MakeVariables()
     return {any, any, any, any, any, any, any, any};
 }
 
-std::array<ComboBox, 8> frmPrototype::MakeLabels()
-{
-    std::array<ComboBox, 8> labels;
-    labels.fill(LabelCombo());
-    return labels;
-}
-
 void frmPrototype::Fill()
 {
     const PrototypeParm& r = Working<Record>();
@@ -68,10 +61,8 @@ bool frmPrototype::Accept(std::string& text)
             return Refuse(cboVar[i]);
     }
     std::array<FixedText<16>, 8> labels;
-    for (std::size_t i = 0; i < cboLabel.size(); ++i) {
-        if (!ReadLabel(cboLabel[i], labels[i]))
-            return Refuse(cboLabel[i]);
-    }
+    if (const Control* tooLong = ReadLabels(cboLabel, labels))
+        return Refuse(*tooLong);
     const Long pathType = GetPathTypeNo(cboPath);
     std::array<FixedText<28>, 4> pathVars{};
     for (std::size_t i = 0; pathType != 0 && i < cboPathVar.size(); ++i) {

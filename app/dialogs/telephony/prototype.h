@@ -17,7 +17,7 @@ public:
     VarOperand cboVariable = VarOperand::Value(kLongVars, dtLong);
     std::array<CheckBox, 8> chkChoice{};
     std::array<VarOperand, 8> cboVar = MakeVariables();
-    std::array<ComboBox, 8> cboLabel = MakeLabels();
+    std::array<ComboBox, 8> cboLabel = LabelCombos<8>();
     ComboBox cboPath = NameCombo();
     std::array<ComboBox, 4> cboPathVar{NameCombo(), NameCombo(), NameCombo(), NameCombo()};
     ComboBox cboName = NameCombo();
@@ -31,7 +31,6 @@ protected:
 
 private:
     static std::array<VarOperand, 8> MakeVariables();
-    static std::array<ComboBox, 8> MakeLabels();
     void cboPath_Click();
 };
 void LayOut(CommandDialogView& view, frmPrototype& dialog);

@@ -6,13 +6,6 @@
 
 namespace tolmar {
 
-std::array<ComboBox, 19> frmWaitForKey::MakeLabels()
-{
-    std::array<ComboBox, 19> labels;
-    labels.fill(LabelCombo());
-    return labels;
-}
-
 void frmWaitForKey::Fill()
 {
     const WaitForKeyParm& r = Working<Record>();
@@ -45,10 +38,8 @@ bool frmWaitForKey::Accept(std::string& text)
     if (TrimBlanks(txtSec.text).empty() || !txtSec.Read(timeout))
         return Refuse(txtSec);
     std::array<FixedText<16>, 19> labels;
-    for (std::size_t i = 0; i < cboLabel.size(); ++i) {
-        if (!ReadLabel(cboLabel[i], labels[i]))
-            return Refuse(cboLabel[i]);
-    }
+    if (const Control* tooLong = ReadLabels(cboLabel, labels))
+        return Refuse(*tooLong);
     r.Labels = labels;
     r.DisableHangup = chkDisableHangup.checked ? 1 : 0;
     r.Timeout = timeout;

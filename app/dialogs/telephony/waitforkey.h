@@ -16,7 +16,7 @@ public:
     // The keys 0 to 9, #, *, A to D, then hangup, undefined key and timeout/error: the
     // order of the record's labels.
     static constexpr std::size_t kHangup = 16, kUndefinedKey = 17, kTimeout = 18;
-    std::array<ComboBox, 19> cboLabel = MakeLabels();
+    std::array<ComboBox, 19> cboLabel = LabelCombos<19>();
     CheckBox chkDisableHangup;
     NumberBox txtSec{kUnsignedValue, 2, 0, 60};
     CheckBox chkTerminate;
@@ -28,7 +28,6 @@ protected:
     bool Accept(std::string& text) override;
 
 private:
-    static std::array<ComboBox, 19> MakeLabels();
     void chkTerminate_Click();
 };
 void LayOut(CommandDialogView& view, frmWaitForKey& dialog);
