@@ -3,6 +3,10 @@
 // holding a NUL) loads and answers OK or refuses, but never meets an internal error:
 // nothing a file contains ends the program.
 #include "app/dialogs/dialogtable.h"
+#include "app/dialogs/telephony/ctbus.h"
+#include "app/dialogs/telephony/getkeys.h"
+#include "app/dialogs/telephony/prototype.h"
+#include "app/dialogs/telephony/soundfilecount.h"
 #include "app/dialogs/telephony/waitforcall.h"
 #include "app/model/nametables.h"
 #include "tests/dialogs/dialog_fixture.h"
@@ -38,15 +42,23 @@ TEST(DamagedValues, EveryDialogOpensAndClosesOnAnyStoredValue)
                 test::DamageSomeNames(state->app, random);
             const std::string record = test::RecordHex(state->app, line);
             test::RecordingMessages messages;
-            state->EditLine = true;
-            state->CurLine.FuncNo = static_cast<Integer>(funcNo);
-            state->CurParmText = NullToSpace(Names().FuncName[funcNo].view());
-            LineEditContext context{*state, messages, line};
-            const std::string error = test::ProgramErrorOf([&] {
-                std::unique_ptr<CommandDialog> dialog = MakeDialogModel(funcNo, context);
-                dialog->Load();
-                dialog->OkClick();
-            });
+            // Modify of the damaged line, then a new line over the same declarations.
+            std::string error;
+            for (const bool modify : {true, false}) {
+                state->EditLine = modify;
+                state->CurLine.FuncNo = static_cast<Integer>(funcNo);
+                state->CurParmText = NullToSpace(Names().FuncName[funcNo].view());
+                LineEditContext context{*state, messages, line};
+                error = test::ProgramErrorOf([&] {
+                    std::unique_ptr<CommandDialog> dialog = MakeDialogModel(funcNo, context);
+                    dialog->Load();
+                    dialog->OkClick();
+                });
+                if (!error.empty()) {
+                    error = (modify ? "Modify: " : "new line: ") + error;
+                    break;
+                }
+            }
             if (!error.empty()) {
                 ADD_FAILURE() << "function " << funcNo << ", record " << record << ": " << error;
                 break;
@@ -69,6 +81,45 @@ TEST_F(DamagedWaitForCall, ATonePastTheTableShowsTheFirst)
     ASSERT_TRUE(d->OkClick());
     EXPECT_EQ(app.WorkingParm<WaitForCallParm>(19).CallerIDTone, 0);
     EXPECT_EQ(app.WorkingParm<WaitForCallParm>(19).CalledIDTone, 0);
+}
+
+class DamagedCodes : public test::DialogTest {};
+
+// A code no list entry or option button has shows the first, and OK writes that one.
+TEST_F(DamagedCodes, PastTheirListsShowTheFirstEntry)
+{
+    GetKeysParm keys;
+    keys.TermKey = 17;
+    keys.OnTimeout.Label.set("T");
+    auto k = OpenModify<frmGetKey>(keys);
+    EXPECT_EQ(k->cboTermKey.text, "Ignore");
+    ASSERT_TRUE(k->OkClick());
+    EXPECT_EQ(app.WorkingParm<GetKeysParm>(7).TermKey, 0);
+
+    CTBusParm bus;
+    bus.BusType = -1;
+    bus.Var.fill(Constant(dtLongConst, "1"));
+    auto b = OpenModify<frmCTBusCon>(bus);
+    EXPECT_EQ(b->optCTBusType.index, 0);
+    ASSERT_TRUE(b->OkClick());
+    EXPECT_EQ(app.WorkingParm<CTBusParm>(54).BusType, 0);
+
+    ChoiceVarParm counter;
+    counter.Choice = 2;
+    auto c = OpenModify<frmSoundFileCounter>(counter);
+    EXPECT_EQ(c->optAction.index, 0);
+
+    DeclarePath('A', 0, "EXP");
+    DeclareTable(0, "T");
+    PrototypeParm prototype;
+    prototype.PathType = 1234;
+    prototype.PathVar[0].set("EXP");
+    auto p = OpenModify<frmPrototype>(prototype);
+    EXPECT_EQ(p->cboPath.listIndex, -1);
+    EXPECT_EQ(p->cboPathVar[0].ListCount(), 0);
+    ASSERT_TRUE(p->OkClick());
+    EXPECT_EQ(app.WorkingParm<PrototypeParm>(55).PathType, 0);
+    EXPECT_TRUE(app.WorkingParm<PrototypeParm>(55).PathVar[0].isEmpty());
 }
 
 } // namespace
