@@ -10,6 +10,11 @@
 
 // Telephony and speech dialogs.
 #include "app/dialogs/telephony/onevalue.h"
+#include "app/dialogs/telephony/recordsound.h"
+#include "app/dialogs/telephony/run.h"
+#include "app/dialogs/telephony/sayfile.h"
+#include "app/dialogs/telephony/saynumber.h"
+#include "app/dialogs/telephony/voice.h"
 #include "app/dialogs/telephony/waitforcall.h"
 
 // Variable, flow, string, date and file dialogs.
@@ -60,6 +65,11 @@ inline constexpr auto kDialogRows = std::make_tuple(
     Row<frmRSwitch, 15>("RSwitch", 460),
     Row<frmWaitForCall, 19>("Wait for Call", 540, Sizable),
     Row<frmGetChNo, 41>("Get Channel No.", 295),
+    Row<frmRecordSound, 12>("Record Sound", 430, Sizable),
+    Row<frmSayNo, 16>("Say Number", 480),
+    Row<frmVoice, 18>("Voice", 530, Sizable),
+    Row<frmSayFile, 21>("Say File", 470, Sizable),
+    Row<frmRun, 53>("Run", 465),
 
     // Variables, flow, strings, dates and files.
     Row<frmAssign, 0>("Assign", 210),

@@ -27,6 +27,8 @@ struct CommandDialogView::Binding {
     ComboBox* combo = nullptr;
     CheckBox* check = nullptr;
     std::function<void()> onEnter;
+    std::function<void()> show; // a widget of the dialog's own
+    bool own = false;
 };
 
 std::string FromBox(const QString& text)
@@ -206,10 +208,20 @@ void CommandDialogView::Row(int row, const QString& caption, QWidget* control, c
     body_->setColumnStretch(3, 1);
 }
 
+void CommandDialogView::Follow(QWidget* widget, const Control* control, std::function<void()> show)
+{
+    auto b = std::make_unique<Binding>();
+    b->widget = widget;
+    b->control = control;
+    b->show = std::move(show);
+    b->own = true;
+    bindings_.push_back(std::move(b));
+}
+
 QWidget* CommandDialogView::WidgetOf(const Control* control) const
 {
     for (const auto& b : bindings_)
-        if (b->control == control && (b->box || b->combo || b->check))
+        if (b->control == control && (b->box || b->combo || b->check || b->own))
             return b->widget;
     return nullptr;
 }
@@ -244,6 +256,8 @@ void CommandDialogView::Refresh()
                 edit->setText(ToQt(b->box->text));
         } else if (b->check) {
             static_cast<QCheckBox*>(b->widget)->setChecked(b->check->checked);
+        } else if (b->show) {
+            b->show();
         }
     }
 }

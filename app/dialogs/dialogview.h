@@ -11,6 +11,9 @@
 //   Caption(text, control)        a label, enabled and disabled with its control
 //   OnEnter(box, handler)         Enter in that box runs the handler (Remark's Enter)
 //   Row(caption, control, unit)   a body row: caption, control, unit text
+//   Follow(widget, control, show) a widget of the dialog's own (file lists, buttons): it is
+//                       enabled with its control, `show` mirrors the control at every
+//                       refresh, and a refused OK focuses it
 //
 // Enter never reaches the dialog's default-button handling: it is swallowed in boxes and
 // clicks only the focused OK or Cancel. F1 opens the form's help context.
@@ -47,12 +50,14 @@ public:
     QLabel* Caption(const QString& text, const Control* follows = nullptr);
     void OnEnter(TextBox& box, std::function<void()> handler);
     void Row(int row, const QString& caption, QWidget* control, const QString& unit = {});
+    void Follow(QWidget* widget, const Control* control, std::function<void()> show = {});
 
     // The dialog's own rows, between the label row and the buttons.
     QGridLayout* Body() const { return body_; }
     QLineEdit* labelBox() const { return txtLabel_; }
     QPushButton* okButton() const { return cmdOk_; }
     QPushButton* cancelButton() const { return cmdCancel_; }
+    MessageSink& Messages() const { return messages_; }
     QWidget* WidgetOf(const Control* control) const;
 
     void Refresh();

@@ -1,0 +1,33 @@
+#pragma once
+// What the speech and Run dialogs share: the path variable chosen from a list of one path
+// type, read back as its declared name, and the yes/no words of their list texts.
+#include "app/dialogs/dialogframe.h"
+
+#include <string>
+
+namespace tolmar {
+
+constexpr Long kMessagePath = 'B';
+constexpr Long kNumberPath = 'C';
+constexpr Long kVoicePath = 'D';
+constexpr Long kGeneralPath = 'E';
+
+// The declared name of the path variable chosen in `combo` (of path type `pathType`);
+// false while nothing is chosen, which only a list without entries can leave.
+bool ReadPathVar(const Application& app, const ComboBox& combo, Long pathType, FixedText<28>& name);
+
+// The yes/no word of a flag as the list texts write it: "No " (with its blank) or "Yes".
+const std::string& YesNoText(bool yes);
+
+// " DHD=" and the yes/no word of disable hangup detection, which the speech dialogs write.
+std::string DisableHangupText(bool disabled);
+
+} // namespace tolmar
+
+namespace tolmar {
+
+// The folder of the running program, where the file lists go when a path variable's folder
+// cannot be shown.
+std::string ProgramFolder();
+
+} // namespace tolmar
