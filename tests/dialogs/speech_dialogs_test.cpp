@@ -2,8 +2,14 @@
 #include "app/dialogs/telephony/recordsound.h"
 #include "app/dialogs/telephony/run.h"
 #include "app/dialogs/telephony/sayfile.h"
+#include "app/dialogs/telephony/saynumber.h"
+#include "app/dialogs/telephony/speechparts.h"
+#include "app/dialogs/telephony/voice.h"
 #include "tests/dialogs/dialog_fixture.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace tolmar {
@@ -16,12 +22,30 @@ class SpeechDialogs : public test::DialogTest {
 protected:
     SpeechDialogs()
     {
+        char pattern[] = "/tmp/speechdialogs.XXXXXX";
+        root_ = mkdtemp(pattern);
         Declare(4, dtString, "FILE");
         DeclarePath('B', 0, "MSGS", "/tmp");
         DeclarePath('B', 1, "ARCHIVE", "/tmp");
         DeclarePath('E', 0, "PROGS", "/usr/bin");
         DeclarePath('E', 1, "BIN", "/bin");
     }
+    ~SpeechDialogs() override
+    {
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+    // A folder under the test's own temporary folder holding empty files of these names.
+    std::string Folder(const std::string& name, std::initializer_list<const char*> files)
+    {
+        const std::string folder = root_ + "/" + name;
+        std::filesystem::create_directories(folder);
+        for (const char* f : files)
+            std::ofstream(folder + "/" + f).put('x');
+        return folder;
+    }
+    std::string Missing() const { return root_ + "/missing"; }
+    std::string root_;
     static FixedText<28> Name28(const std::string& s) { return FixedText<28>::of(s); }
     static LabelRef Label(const std::string& s)
     {
@@ -340,6 +364,380 @@ TEST_F(SpeechDialogs, RunModifyShowsTheStoredParametersAndKeepsAnEmptyText)
     auto m = OpenModify<frmRun>(stored, "RUN");
     EXPECT_EQ(m->cboParmVar.listIndex, 1);
     ExpectAccepted(*m, "RUN", "BIN\\FILE P=NAME Term=Yes");
+}
+
+// ---- Voice ----
+class FakePlayer : public SpeechPlayer {
+public:
+    std::vector<std::string> played; // folder/name, format
+    void Play(const std::string& folder, const std::string& fileName, int speechFormat) override
+    {
+        played.push_back(folder + "/" + fileName + " " + std::to_string(speechFormat));
+    }
+};
+
+// Voice paths GREET (a folder of seven voice files, a wave file and a text file), OTHER
+// (one file) and LOST (a folder that does not exist); sorted GREET, LOST, OTHER.
+class VoiceDialog : public SpeechDialogs {
+public:
+    VoiceDialog()
+    {
+        greet = Folder("greet", {"hello.vox", "menu.vox", "bye.R32", "a.alw", "b.lin", "c.o24", "d.mlw",
+                                 "music.wav", "notes.txt", "sixteen_chars.vox"});
+        DeclarePath('D', 0, "OTHER", Folder("other", {"other.o32"}));
+        DeclarePath('D', 1, "GREET", greet);
+        DeclarePath('D', 2, "LOST", Missing());
+    }
+    std::unique_ptr<frmVoice> Open()
+    {
+        auto d = OpenNew<frmVoice>();
+        d->player = &player;
+        return d;
+    }
+    void Choose(frmVoice& d, const std::string& file)
+    {
+        d.SelectFile(IndexOfFile(d.filVoice, file));
+    }
+    static int IndexOfFile(const FileListBox& files, const std::string& name)
+    {
+        for (int i = 0; i < static_cast<int>(files.items.size()); ++i)
+            if (files.items[i] == name)
+                return i;
+        ADD_FAILURE() << "no file " << name;
+        return -1;
+    }
+    std::string greet;
+    FakePlayer player;
+};
+
+struct VoiceCase {
+    const char* name;
+    std::function<void(VoiceDialog&, frmVoice&)> user;
+    std::string parms;
+    std::function<void(VoiceParm&)> expect;
+};
+void PrintTo(const VoiceCase& c, std::ostream* os) { *os << c.name; }
+class VoiceCases : public VoiceDialog, public ::testing::WithParamInterface<VoiceCase> {};
+
+TEST_P(VoiceCases, NewLineWritesTheRecordAndTheListText)
+{
+    const VoiceCase& c = GetParam();
+    auto d = Open();
+    c.user(*this, *d);
+    ExpectAccepted(*d, "", c.parms);
+    VoiceParm expected;
+    expected.PathVar = Name28("GREET");
+    c.expect(expected);
+    EXPECT_EQ(WorkingImage<VoiceParm>(18), ImageOf(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, VoiceCases, ::testing::Values(
+    // The first file of the list is chosen when the folder is shown.
+    VoiceCase{"first_file", [](VoiceDialog&, frmVoice& d) { d.AddClick(); }, "GREET\\a.alw DHD=No",
+              [](VoiceParm& r) { r.VoiceFile[0].set("a.alw"); }},
+    // Two blanks before H=: the blank of "No " and the blank of the tag.
+    VoiceCase{"two_files_hangup_label",
+              [](VoiceDialog& t, frmVoice& d) {
+                  t.Choose(d, "hello.vox");
+                  d.AddClick();
+                  t.Choose(d, "menu.vox");
+                  d.AddClick();
+                  d.cboLabel[0].SetText("END");
+              },
+              "GREET\\hello.vox & menu.vox DHD=No  H=END",
+              [](VoiceParm& r) { r.VoiceFile[0].set("hello.vox"); r.VoiceFile[1].set("menu.vox"); r.OnHangup.Label.set("END"); }},
+    // Entries from two folders: the list keeps them when another path variable is chosen.
+    VoiceCase{"other_path_error_label",
+              [](VoiceDialog& t, frmVoice& d) {
+                  t.Choose(d, "bye.R32");
+                  d.AddClick();
+                  d.SelectPathVar(2); // OTHER
+                  d.AddClick();
+                  d.chkDisableHangup.checked = true;
+                  d.cboLabel[1].SetText("ERR");
+              },
+              "OTHER\\bye.R32 & other.o32 DHD=Yes E=ERR",
+              [](VoiceParm& r) {
+                  r.PathVar = FixedText<28>::of("OTHER");
+                  r.VoiceFile[0].set("bye.R32");
+                  r.VoiceFile[1].set("other.o32");
+                  r.DisableHangup = 1;
+                  r.OnError.Label.set("ERR");
+              }}));
+
+TEST_F(VoiceDialog, ShowsTheVoiceFilesOfTheChosenPathVariable)
+{
+    auto d = Open();
+    EXPECT_EQ(d->cboPathVar.items, (std::vector<std::string>{"GREET", "LOST", "OTHER"}));
+    EXPECT_EQ(d->cboPathVar.text, "GREET");
+    EXPECT_EQ(d->filVoice.path, greet);
+    // Voice formats only, letter case ignored; no wave or text file.
+    EXPECT_EQ(d->filVoice.items, (std::vector<std::string>{"a.alw", "b.lin", "bye.R32", "c.o24", "d.mlw", "hello.vox",
+                                                           "menu.vox", "sixteen_chars.vox"}));
+    EXPECT_EQ(d->filVoice.listIndex, 0);
+    EXPECT_FALSE(d->cmdDelete.enabled);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(VoiceDialog, AddsUpToFiveFilesOnceEachAndNoNameTheRecordCannotHold)
+{
+    auto d = Open();
+    for (const char* f : {"a.alw", "b.lin", "bye.R32", "c.o24", "d.mlw"}) {
+        Choose(*d, f);
+        d->AddClick();
+    }
+    ASSERT_EQ(d->lstSelectedVoice.items.size(), 5u);
+    Choose(*d, "menu.vox");
+    d->AddClick();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Maximum number of voice files are 5");
+    EXPECT_EQ(messages.shown[0].title, "Voice file add error");
+    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(d->lstSelectedVoice.items.size(), 5u);
+
+    d->SelectEntry(4);
+    d->DeleteClick();
+    Choose(*d, "b.lin");
+    d->AddClick();
+    ASSERT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(messages.shown[1].text, "Voice file b.lin exist already.");
+    EXPECT_EQ(messages.shown[1].title, "Voice file add error");
+    EXPECT_EQ(d->lstSelectedVoice.items.size(), 4u);
+
+    Choose(*d, "sixteen_chars.vox"); // 17 characters: the field holds 15
+    const int beeps = messages.beeps;
+    d->AddClick();
+    EXPECT_EQ(messages.beeps, beeps + 1);
+    EXPECT_EQ(d->Focus(), &d->filVoice);
+    EXPECT_EQ(d->lstSelectedVoice.items.size(), 4u);
+    EXPECT_EQ(messages.shown.size(), 2u);
+}
+
+TEST_F(VoiceDialog, DeleteNeedsASelectionAndClearAsks)
+{
+    auto d = Open();
+    d->AddClick();
+    Choose(*d, "menu.vox");
+    d->AddClick();
+    int beeps = messages.beeps;
+    d->DeleteClick();
+    EXPECT_EQ(messages.beeps, beeps + 1);
+    EXPECT_EQ(d->lstSelectedVoice.items.size(), 2u);
+    d->SelectEntry(0);
+    EXPECT_TRUE(d->cmdDelete.enabled);
+    d->DeleteClick();
+    EXPECT_EQ(d->lstSelectedVoice.items, (std::vector<std::string>{"menu.vox"}));
+    EXPECT_FALSE(d->cmdDelete.enabled);
+
+    d->SelectEntry(0);
+    messages.answers = {MsgResult::Cancel};
+    d->ClearClick();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Clear all the voice files ?");
+    EXPECT_EQ(messages.shown[0].title, "Confirm clear");
+    EXPECT_EQ(messages.shown[0].buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(d->lstSelectedVoice.items.size(), 1u);
+    EXPECT_TRUE(d->cmdDelete.enabled);
+    messages.answers = {MsgResult::Ok};
+    d->ClearClick();
+    EXPECT_TRUE(d->lstSelectedVoice.items.empty());
+    EXPECT_FALSE(d->cmdDelete.enabled);
+    // Nothing selected: OK is refused with the focus on the file list.
+    ExpectRefused(*d, d->filVoice);
+    beeps = messages.beeps;
+    d->CancelClick();
+    EXPECT_FALSE(state->ParmOK);
+}
+
+TEST_F(VoiceDialog, AMissingFolderIsReportedAndTheListShowsTheProgramsFolder)
+{
+    auto d = Open();
+    d->AddClick();
+    d->SelectPathVar(IndexOf(d->cboPathVar, "LOST"));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Path do not exist for the defined path variable.");
+    EXPECT_EQ(messages.shown[0].title, "Path not found");
+    EXPECT_EQ(d->filVoice.path, ProgramFolder());
+    EXPECT_EQ(d->cboPathVar.text, "LOST");
+    // The selected files stay, and the line is stored under the chosen path variable.
+    ExpectAccepted(*d, "", "LOST\\a.alw DHD=No");
+}
+
+TEST_F(VoiceDialog, PlayHandsTheChosenFileAndTheApplicationsFormatToThePlayer)
+{
+    state->SpeechFormat = 7;
+    auto d = Open();
+    Choose(*d, "hello.vox");
+    d->PlayClick();
+    EXPECT_EQ(player.played, (std::vector<std::string>{greet + "/hello.vox 7"}));
+    d->player = nullptr;
+    d->PlayClick();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "No sound output device is available.");
+    EXPECT_EQ(messages.shown[0].title, "Play Function");
+    EXPECT_TRUE(d->IsOpen());
+}
+
+TEST_F(VoiceDialog, ModifyShowsTheStoredFilesAndOkEmptiesTheRest)
+{
+    VoiceParm stored;
+    stored.PathVar = Name28("GREET");
+    stored.VoiceFile = {FixedText<16>::of("menu.vox"), FixedText<16>::of("hello.vox"), FixedText<16>::of("a.alw"),
+                        FixedText<16>::of("b.lin"), FixedText<16>::of("c.o24")};
+    stored.DisableHangup = 1;
+    stored.OnHangup = Label("END");
+    stored.OnError = Label("LOOP");
+    auto d = OpenModify<frmVoice>(stored, "PLAY");
+    EXPECT_EQ(d->lstSelectedVoice.items,
+              (std::vector<std::string>{"menu.vox", "hello.vox", "a.alw", "b.lin", "c.o24"}));
+    EXPECT_EQ(d->ChosenFile(), "menu.vox");
+    EXPECT_EQ(d->cboLabel[1].listIndex, 1);
+    for (int i = 0; i < 3; ++i) {
+        d->SelectEntry(2);
+        d->DeleteClick();
+    }
+    ExpectAccepted(*d, "PLAY", "GREET\\menu.vox & hello.vox DHD=Yes H=END E=LOOP");
+    VoiceParm expected = stored;
+    expected.VoiceFile[2] = expected.VoiceFile[3] = expected.VoiceFile[4] = FixedText<16>{};
+    EXPECT_EQ(WorkingImage<VoiceParm>(18), ImageOf(expected));
+
+    // A path variable no longer declared: its name is reported and the first is shown.
+    stored.PathVar = Name28("GONE");
+    auto gone = OpenModify<frmVoice>(stored);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Path variable name 'GONE' not defined in Voice path.");
+    EXPECT_EQ(messages.shown[0].title, "Missing path definition");
+    EXPECT_EQ(gone->cboPathVar.text, "GREET");
+}
+
+// ---- Say Number ----
+// Variables AMOUNT (Long), COUNT (Long), FILE (String), NAME (String), PRICE (Double);
+// number path NUMBERS; voice paths VOICES (two files) and EMPTY (none).
+class SayNumberDialog : public SpeechDialogs {
+protected:
+    SayNumberDialog()
+    {
+        DeclarePath('C', 0, "NUMBERS", Folder("numbers", {"1.vox"}));
+        DeclarePath('D', 0, "VOICES", Folder("voices", {"cents.vox", "thanks.vox"}));
+        DeclarePath('D', 1, "EMPTY", Folder("empty", {}));
+        DeclarePath('D', 2, "LOST", Missing());
+    }
+};
+
+TEST_F(SayNumberDialog, TheLayoutsFollowTheVariablesType)
+{
+    auto d = OpenNew<frmSayNo>();
+    EXPECT_EQ(d->cboVariable.text, "AMOUNT");
+    EXPECT_EQ(d->cboLayout.items, (std::vector<std::string>{"All", "1", "2"}));
+    EXPECT_EQ(d->cboLayout.listIndex, 0);
+    EXPECT_FALSE(d->chkPlay[0].enabled);
+    EXPECT_TRUE(d->chkPlay[1].enabled);
+    EXPECT_FALSE(d->cboPathVar[1].enabled);
+    EXPECT_FALSE(d->filVoice[1].enabled);
+    d->cboLayout.Select(2);
+    d->SelectVariable(IndexOf(d->cboVariable, "PRICE"));
+    EXPECT_EQ(d->cboLayout.items, (std::vector<std::string>{"All", "1"}));
+    EXPECT_EQ(d->cboLayout.listIndex, 0); // the initial layout again
+    EXPECT_TRUE(d->chkPlay[0].enabled);
+    d->SelectVariable(IndexOf(d->cboVariable, "NAME"));
+    EXPECT_EQ(d->cboLayout.items, (std::vector<std::string>{"1"}));
+    ExpectAccepted(*d, "", "NUMBERS\\NAME  Layout=1    DHD=No");
+    SayNumberParm expected;
+    expected.Var = Var("NAME");
+    expected.Layout = 1; // the index of "1" among All, 1, 2
+    expected.PathVar[2] = Name28("NUMBERS");
+    EXPECT_EQ(WorkingImage<SayNumberParm>(16), ImageOf(expected));
+}
+
+TEST_F(SayNumberDialog, OnlyADoubleSaysAFileAfterThePeriod)
+{
+    auto d = OpenNew<frmSayNo>();
+    d->SelectVariable(IndexOf(d->cboVariable, "PRICE"));
+    d->SetPlay(0, true);
+    EXPECT_TRUE(d->cboPathVar[0].enabled && d->filVoice[0].enabled);
+    EXPECT_EQ(d->cboPathVar[0].text, "EMPTY"); // the alphabetically first voice path
+    d->SelectVoicePath(0, IndexOf(d->cboPathVar[0], "VOICES"));
+    EXPECT_EQ(d->ChosenFile(0), "cents.vox");
+    d->SelectVariable(IndexOf(d->cboVariable, "COUNT"));
+    EXPECT_FALSE(d->chkPlay[0].checked);
+    EXPECT_FALSE(d->chkPlay[0].enabled || d->cboPathVar[0].enabled || d->filVoice[0].enabled);
+    ExpectAccepted(*d, "", "NUMBERS\\COUNT  Layout=All  DHD=No");
+    SayNumberParm expected;
+    expected.Var = Var("COUNT");
+    expected.PathVar[2] = Name28("NUMBERS");
+    EXPECT_EQ(WorkingImage<SayNumberParm>(16), ImageOf(expected));
+}
+
+TEST_F(SayNumberDialog, ACheckedOptionNeedsAFileAndAVoicePath)
+{
+    auto d = OpenNew<frmSayNo>();
+    d->SetPlay(1, true);
+    EXPECT_EQ(d->cboPathVar[1].text, "EMPTY");
+    EXPECT_EQ(d->filVoice[1].items.size(), 0u);
+    ExpectRefused(*d, d->filVoice[1]);
+    d->SelectVoicePath(1, IndexOf(d->cboPathVar[1], "LOST"));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Path do not exist for the defined path variable.");
+    EXPECT_TRUE(d->filVoice[1].items.empty()); // the program's folder, with no file shown
+    EXPECT_EQ(d->filVoice[1].path, ProgramFolder());
+    ExpectRefused(*d, d->filVoice[1]);
+    d->SelectVoicePath(1, IndexOf(d->cboPathVar[1], "VOICES"));
+    d->SelectFile(1, 1);
+    d->SetPlay(1, false); // an unchecked option stores nothing of what its lists show
+    d->cboLabel.SetText("HUP");
+    ExpectAccepted(*d, "", "NUMBERS\\AMOUNT  Layout=All  DHD=No  H=HUP");
+    EXPECT_EQ(app.WorkingParm<SayNumberParm>(16).PathVar[1], FixedText<28>{});
+
+    // No voice path declared: checking says so and unchecks again.
+    for (int slot : {0, 1, 2})
+        app.PathVar('D' - 'A', slot) = PathVariable{};
+    auto none = OpenNew<frmSayNo>();
+    messages.shown.clear();
+    none->SetPlay(1, true);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Define a voice path variable before using this function.");
+    EXPECT_FALSE(none->chkPlay[1].checked);
+}
+
+TEST_F(SayNumberDialog, PartExampleAndModifyOfBothOptions)
+{
+    auto d = OpenNew<frmSayNo>();
+    d->SelectVariable(IndexOf(d->cboVariable, "PRICE"));
+    d->SetPlay(0, true);
+    d->SelectVoicePath(0, IndexOf(d->cboPathVar[0], "VOICES"));
+    ExpectAccepted(*d, "", "NUMBERS\\PRICE  Layout=All   After period=VOICES\\cents.vox DHD=No");
+
+    SayNumberParm stored;
+    stored.Var = Var("PRICE");
+    stored.Layout = 1;
+    stored.DisableHangup = 1;
+    stored.OnHangup = Label("END");
+    stored.Play = {1, 1};
+    stored.PathVar = {Name28("VOICES"), Name28("VOICES"), Name28("NUMBERS")};
+    stored.VoiceFile = {FixedText<16>::of("thanks.vox"), FixedText<16>::of("cents.vox")};
+    auto m = OpenModify<frmSayNo>(stored, "SAYNO");
+    EXPECT_EQ(m->cboLayout.text, "1");
+    EXPECT_EQ(m->ChosenFile(0), "thanks.vox");
+    EXPECT_EQ(m->ChosenFile(1), "cents.vox");
+    EXPECT_TRUE(m->filVoice[0].enabled && m->filVoice[1].enabled);
+    ExpectAccepted(*m, "SAYNO",
+                   "NUMBERS\\PRICE  Layout=1     After period=VOICES\\thanks.vox  At the end=VOICES\\cents.vox DHD=Yes H=END");
+    EXPECT_EQ(WorkingImage<SayNumberParm>(16), ImageOf(stored));
+
+    // Opened where the voice folder is missing: nothing is said, the stored files stay.
+    stored.PathVar[0] = stored.PathVar[1] = Name28("LOST");
+    messages.shown.clear();
+    auto lost = OpenModify<frmSayNo>(stored, "SAYNO");
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(lost->ChosenFile(1), "cents.vox");
+    ExpectAccepted(*lost, "SAYNO",
+                   "NUMBERS\\PRICE  Layout=1     After period=LOST\\thanks.vox  At the end=LOST\\cents.vox DHD=Yes H=END");
+    EXPECT_EQ(WorkingImage<SayNumberParm>(16), ImageOf(stored));
+    auto c = OpenModify<frmSayNo>(stored, "SAYNO");
+    const auto before = WorkingImage<SayNumberParm>(16);
+    c->SetPlay(1, false);
+    c->CancelClick();
+    EXPECT_EQ(WorkingImage<SayNumberParm>(16), before);
 }
 
 } // namespace
