@@ -125,6 +125,44 @@ TEST_F(Views, EveryDialogShowsItsCaptionsAndOpensWithTheFocusInTheLabelBox)
         {41, "Get Channel No.", 295, false, {"Label:", "&Ok", "&Cancel", "Channel number:"}}});
 }
 
+TEST_F(Views, SpeechDialogsShowTheirCaptionsAndOpenWithTheFocusInTheLabelBox)
+{
+    ExpectFaces(*this, {
+        {12, "Record Sound", 430, true,
+         {"Label:", "&Ok", "&Cancel", "Message path:", "File name:", "Max. sec. recording time:",
+          "Sound file counter active", "Append", "Beep before recording", "Don't record silence",
+          "Beep during silence", "Disable hangup detection", "On hangup goto:", "On error goto:",
+          "On silence goto:", "Sec. before silence timeout:"}},
+        {16, "Say Number", 480, false,
+         {"Label:", "&Ok", "&Cancel", "Variable:", "Layout:", "Number path:", "Play voice file: ", "after period",
+          "at the end", "Voice path:", "Voice file:", "Disable hangup detection", "On hangup goto:"}},
+        {18, "Voice", 530, true,
+         {"Label:", "&Ok", "&Cancel", "Voice path:", "Selectable voice files:", "&Play", "&Add", "&Delete", "C&lear",
+          "Selected voice files:", "Disable hangup detection", "On hangup goto:", "On error goto:"}},
+        {21, "Say File", 470, true,
+         {"Label:", "&Ok", "&Cancel", "Message path:", "File name:", "Sound file counter active",
+          "Enable rate and gain control", "Disable hangup detection", "On hangup goto:", "On error goto:"}},
+        {53, "Run", 465, false,
+         {"Label:", "&Ok", "&Cancel", "Path variable:", "Program to run:", "Parameters:",
+          "Wait for termination of program", "On error goto:"}}});
+
+    // Voice: Add is the default button and Delete waits for a selected entry.
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    PrepareNewLine(18);
+    WhenShown([](CommandDialogView& v) {
+        std::vector<std::string> defaults, disabled;
+        for (const QPushButton* b : v.findChildren<QPushButton*>()) {
+            if (b->isDefault())
+                defaults.push_back(FromQt(b->text()));
+            if (!b->isEnabled())
+                disabled.push_back(FromQt(b->text()));
+        }
+        EXPECT_EQ(defaults, std::vector<std::string>{"&Add"});
+        EXPECT_EQ(disabled, std::vector<std::string>{"&Delete"});
+    });
+    dialogs.ShowDialog(18);
+}
+
 // The controls that Tab reaches, in order, starting at the label box.
 std::vector<QWidget*> TabChain(CommandDialogView& v)
 {
