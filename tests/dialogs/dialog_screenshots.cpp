@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPixmap>
 
@@ -42,6 +43,17 @@ int main(int argc, char** argv)
     f.Declare(0, dtLong, "COUNT");
     f.Declare(1, dtString, "CALLER");
     f.Declare(2, dtDouble, "PRICE");
+    // Path variables of every type; the voice folder holds a few speech files to list.
+    const QString voices = dir.filePath(QStringLiteral("voice-files"));
+    QDir().mkpath(voices);
+    for (const char* name : {"goodbye.vox", "hello.vox", "menu.r32", "number-one.o24", "please-hold.vox"}) {
+        QFile file(QDir(voices).filePath(QString::fromLatin1(name)));
+        file.open(QIODevice::WriteOnly);
+    }
+    f.DeclarePath('B', 0, "MESSAGES", FromQt(voices));
+    f.DeclarePath('C', 0, "NUMBERS", FromQt(voices));
+    f.DeclarePath('D', 0, "VOICES", FromQt(voices));
+    f.DeclarePath('E', 0, "PROGRAMS", "/usr/bin");
     f.AddLine(19, "START");
     f.AddLine(13, "NIGHT");
     f.state->HiddenFuncsFlag = false;
