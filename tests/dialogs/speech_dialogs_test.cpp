@@ -740,5 +740,76 @@ TEST_F(SayNumberDialog, PartExampleAndModifyOfBothOptions)
     EXPECT_EQ(WorkingImage<SayNumberParm>(16), before);
 }
 
+// ---- Every speech dialog, opened by Modify and accepted unchanged ----
+// The path variables name real folders that hold the stored files; each line comes back
+// byte for byte with the list text written out here. The working record is reset between
+// opening and OK, so nothing the dialog shows can come from anywhere but its controls.
+class UnchangedLines : public SpeechDialogs {
+protected:
+    UnchangedLines()
+    {
+        DeclarePath('B', 2, "RECORDINGS", Folder("recordings", {"take1.wav"}));
+        DeclarePath('C', 0, "DIGITS", Folder("digits", {"1.vox", "2.vox"}));
+        DeclarePath('D', 0, "PROMPTS", Folder("prompts", {"a.vox", "hello.vox", "menu.r32", "z.o24"}));
+        DeclarePath('D', 1, "CLOSING", Folder("closing", {"bye.alw", "cents.vox", "thanks.vox"}));
+    }
+    template <class D, class R>
+    void ExpectUnchanged(const R& stored, const std::string& label, const std::string& parms)
+    {
+        auto d = OpenModify<D>(stored, label);
+        const int funcNo = d->Form().funcNo;
+        app.Working[funcNo] = app.Initial[funcNo];
+        ExpectAccepted(*d, label, parms);
+        EXPECT_EQ(WorkingImage<R>(funcNo), ImageOf(stored)) << d->Form().caption;
+        EXPECT_TRUE(messages.shown.empty()) << d->Form().caption;
+        EXPECT_EQ(messages.beeps, 0) << d->Form().caption;
+    }
+};
+
+TEST_F(UnchangedLines, EverySpeechDialogWritesItsLineBackByteForByte)
+{
+    VoiceParm voice;
+    voice.PathVar = Name28("PROMPTS");
+    voice.VoiceFile = {FixedText<16>::of("menu.r32"), FixedText<16>::of("hello.vox"), FixedText<16>::of("z.o24")};
+    voice.DisableHangup = 1;
+    voice.OnError = Label("END");
+    ExpectUnchanged<frmVoice>(voice, "V", "PROMPTS\\menu.r32 & hello.vox & z.o24 DHD=Yes E=END");
+
+    SayNumberParm number;
+    number.Var = Var("PRICE");
+    number.Layout = 1;
+    number.OnHangup = Label("LOOP");
+    number.Play = {1, 1};
+    number.PathVar = {Name28("CLOSING"), Name28("PROMPTS"), Name28("DIGITS")};
+    number.VoiceFile = {FixedText<16>::of("thanks.vox"), FixedText<16>::of("menu.r32")};
+    ExpectUnchanged<frmSayNo>(number, "N",
+                              "DIGITS\\PRICE  Layout=1     After period=CLOSING\\thanks.vox  At the end=PROMPTS\\menu.r32 DHD=No  H=LOOP");
+
+    SayFileParm file;
+    file.PathVar = Name28("RECORDINGS");
+    file.FileVar = Var("NAME");
+    file.RateGainControl = 1;
+    file.OnHangup = Label("START");
+    file.OnError = Label("END");
+    ExpectUnchanged<frmSayFile>(file, "F", "RECORDINGS\\NAME R&GC DHD=No  H=START E=END");
+
+    RecordSoundParm record;
+    record.PathVar = Name28("RECORDINGS");
+    record.FileVar = Constant(dtStringConst, "take1.wav");
+    record.MaxRecordSec = 120;
+    record.Append = 1;
+    record.BeepBeforeRecording = 0;
+    record.OnSilence = Label("LOOP");
+    record.SilenceTimeout = 0;
+    ExpectUnchanged<frmRecordSound>(record, "R", "RECORDINGS\\take1.wav RT= 120sec. A DHD=No S=LOOP 0sec. ");
+
+    RunParm run;
+    run.PathVar = Name28("BIN");
+    run.Program = Constant(dtStringConst, "sh");
+    run.Parameters = Constant(dtStringConst, "-c 'echo $1'");
+    run.OnError = Label("END");
+    ExpectUnchanged<frmRun>(run, "X", "BIN\\sh P=-c 'echo $1' Term=No  E=END");
+}
+
 } // namespace
 } // namespace tolmar
