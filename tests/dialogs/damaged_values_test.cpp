@@ -1,7 +1,7 @@
 // Every dialog opened for Modify on a line whose record holds values a file may bring
 // (any code, any name with its NUL; declared names and labels ending in a blank or
-// holding a NUL) loads and answers OK or refuses, but never meets an internal error:
-// nothing a file contains ends the program.
+// holding a NUL), and for a new line over the same declarations, loads and answers OK or
+// refuses, but never meets an internal error: nothing a file contains ends the program.
 #include "app/dialogs/dialogtable.h"
 #include "app/dialogs/telephony/waitforcall.h"
 #include "app/model/nametables.h"
@@ -42,11 +42,20 @@ TEST(DamagedValues, EveryDialogOpensAndClosesOnAnyStoredValue)
             state->CurLine.FuncNo = static_cast<Integer>(funcNo);
             state->CurParmText = NullToSpace(Names().FuncName[funcNo].view());
             LineEditContext context{*state, messages, line};
-            const std::string error = test::ProgramErrorOf([&] {
+            // Modify of the damaged line, then a new line over the same declarations.
+            std::string error = test::ProgramErrorOf([&] {
                 std::unique_ptr<CommandDialog> dialog = MakeDialogModel(funcNo, context);
                 dialog->Load();
                 dialog->OkClick();
             });
+            if (error.empty()) {
+                state->EditLine = false;
+                error = test::ProgramErrorOf([&] {
+                    std::unique_ptr<CommandDialog> dialog = MakeDialogModel(funcNo, context);
+                    dialog->Load();
+                    dialog->OkClick();
+                });
+            }
             if (!error.empty()) {
                 ADD_FAILURE() << "function " << funcNo << ", record " << record << ": " << error;
                 break;
