@@ -50,9 +50,8 @@ bool frmRecordSound::Accept(std::string& text)
     if (!ReadPathVar(App(), cboPathVar, kMessagePath, pathVar))
         return Refuse(cboPathVar);
     std::array<FixedText<16>, 3> labels;
-    for (std::size_t i = 0; i < labels.size(); ++i)
-        if (!ReadLabel(cboLabel[i], labels[i]))
-            return Refuse(cboLabel[i]);
+    if (const ComboBox* refused = ReadLabels(cboLabel, labels))
+        return Refuse(*refused);
 
     r.PathVar = pathVar;
     r.FileVar = fileVar;
@@ -80,9 +79,7 @@ bool frmRecordSound::Accept(std::string& text)
         text += " DRS";
     if (r.BeepDuringSilence != 0)
         text += " VAB";
-    text += DisableHangupText(r.DisableHangup != 0);
-    text = AppendLabelParm(text, " H=", r.OnHangup.Label);
-    text = AppendLabelParm(text, " E=", r.OnError.Label);
+    text = HangupTags(text, r.DisableHangup != 0, r.OnHangup, r.OnError);
     text += " S=" + r.OnSilence.Label.value() + SignedText(r.SilenceTimeout) + "sec. ";
     return true;
 }

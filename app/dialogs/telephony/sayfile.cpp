@@ -29,28 +29,24 @@ bool frmSayFile::Accept(std::string& text)
     const bool keptName = cboVar.listIndex < 0 && fileVar.Type == dtStringConst && cboVar.text == fileVar.Name.value();
     if (!keptName && !cboVar.Read(App(), fileVar))
         return Refuse(cboVar);
-    FixedText<16> onHangup, onError;
-    if (!ReadLabel(cboLabel[0], onHangup))
-        return Refuse(cboLabel[0]);
-    if (!ReadLabel(cboLabel[1], onError))
-        return Refuse(cboLabel[1]);
+    std::array<FixedText<16>, 2> labels;
+    if (const ComboBox* refused = ReadLabels(cboLabel, labels))
+        return Refuse(*refused);
 
     r.PathVar = pathVar;
     r.FileVar = fileVar;
     r.CounterActive = chkCounterActive.checked ? 1 : 0;
     r.RateGainControl = chkRGControl.checked ? 1 : 0;
     r.DisableHangup = chkDisableHangup.checked ? 1 : 0;
-    r.OnHangup.Label = onHangup;
-    r.OnError.Label = onError;
+    r.OnHangup.Label = labels[0];
+    r.OnError.Label = labels[1];
 
     text += r.PathVar.value() + "\\" + r.FileVar.Name.value();
     if (r.CounterActive != 0)
         text += " CA";
     if (r.RateGainControl != 0)
         text += " R&GC";
-    text += DisableHangupText(r.DisableHangup != 0);
-    text = AppendLabelParm(text, " H=", r.OnHangup.Label);
-    text = AppendLabelParm(text, " E=", r.OnError.Label);
+    text = HangupTags(text, r.DisableHangup != 0, r.OnHangup, r.OnError);
     return true;
 }
 

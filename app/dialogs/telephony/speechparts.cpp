@@ -23,6 +23,13 @@ std::string DisableHangupText(bool disabled)
     return " DHD=" + YesNoText(disabled);
 }
 
+std::string HangupTags(std::string text, bool disableHangup, const LabelRef& onHangup, const LabelRef& onError)
+{
+    text += DisableHangupText(disableHangup);
+    text = AppendLabelParm(text, " H=", onHangup.Label);
+    return AppendLabelParm(text, " E=", onError.Label);
+}
+
 } // namespace tolmar
 
 #include <filesystem>

@@ -3,6 +3,7 @@
 // type, read back as its declared name, and the yes/no words of their list texts.
 #include "app/dialogs/dialogframe.h"
 
+#include <array>
 #include <string>
 
 namespace tolmar {
@@ -21,6 +22,21 @@ const std::string& YesNoText(bool yes);
 
 // " DHD=" and the yes/no word of disable hangup detection, which the speech dialogs write.
 std::string DisableHangupText(bool disabled);
+
+// The end the speech dialogs give their list texts: " DHD=" and the yes/no word, then the
+// hangup and error labels with their tags (an empty label adds nothing and takes the
+// trailing blank of what stands before it).
+std::string HangupTags(std::string text, bool disableHangup, const LabelRef& onHangup, const LabelRef& onError);
+
+// Reads each goto-label combo into its label; the combo that cannot be read, else nullptr.
+template <std::size_t N>
+const ComboBox* ReadLabels(const std::array<ComboBox, N>& combos, std::array<FixedText<16>, N>& labels)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (!ReadLabel(combos[i], labels[i]))
+            return &combos[i];
+    return nullptr;
+}
 
 } // namespace tolmar
 

@@ -155,24 +155,20 @@ bool frmVoice::Accept(std::string& text)
     for (std::size_t i = 0; i < lstSelectedVoice.items.size(); ++i)
         if (i >= files.size() || !WriteField(files[i], RTrimBlanks(lstSelectedVoice.items[i])))
             return Refuse(lstSelectedVoice);
-    FixedText<16> onHangup, onError;
-    if (!ReadLabel(cboLabel[0], onHangup))
-        return Refuse(cboLabel[0]);
-    if (!ReadLabel(cboLabel[1], onError))
-        return Refuse(cboLabel[1]);
+    std::array<FixedText<16>, 2> labels;
+    if (const ComboBox* refused = ReadLabels(cboLabel, labels))
+        return Refuse(*refused);
 
     r.PathVar = pathVar;
     r.VoiceFile = files;
     r.DisableHangup = chkDisableHangup.checked ? 1 : 0;
-    r.OnHangup.Label = onHangup;
-    r.OnError.Label = onError;
+    r.OnHangup.Label = labels[0];
+    r.OnError.Label = labels[1];
 
     text += r.PathVar.value() + "\\";
     for (std::size_t i = 0; i < lstSelectedVoice.items.size(); ++i)
         text += (i ? " & " : "") + r.VoiceFile[i].value();
-    text += DisableHangupText(r.DisableHangup != 0);
-    text = AppendLabelParm(text, " H=", r.OnHangup.Label);
-    text = AppendLabelParm(text, " E=", r.OnError.Label);
+    text = HangupTags(text, r.DisableHangup != 0, r.OnHangup, r.OnError);
     return true;
 }
 
