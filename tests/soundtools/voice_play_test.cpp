@@ -3,6 +3,11 @@
 #include "app/soundtools/playback.h"
 #include "tool_fixture.h"
 #include "voice_dialog.h"
+#include "app/widgets/filelistwidget.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 
 namespace tolmar {
 namespace {
@@ -31,6 +36,26 @@ TEST_F(VoicePlay, WithoutASoundDeviceSaysSoAndStaysOpen)
     voice.Model().AddClick();
     EXPECT_EQ(voice.Model().lstSelectedVoice.items, std::vector<std::string>{"menu.o32"});
     EXPECT_TRUE(voice.Model().IsOpen());
+}
+
+TEST_F(VoicePlay, TheFileListFindsATypedNameAndAddTakesWhatItShows)
+{
+    for (const char* name : {"alpha.vox", "beta.vox", "menu.o32", "music.wav"})
+        Write(src + "/" + name, QByteArray("x"));
+    test::VoiceDialogOn voice(ui, src);
+    auto* list = voice.dialog.view->findChild<FileListWidget*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 3); // no wave file
+    EXPECT_EQ(list->currentRow(), 0);
+    QKeyEvent m(QEvent::KeyPress, Qt::Key_M, Qt::NoModifier, QStringLiteral("m"));
+    QApplication::sendEvent(list, &m);
+    EXPECT_EQ(list->currentItem()->text(), "menu.o32");
+    EXPECT_EQ(voice.Model().ChosenFile(), "menu.o32");
+    for (QPushButton* b : voice.dialog.view->findChildren<QPushButton*>())
+        if (b->text() == "&Add")
+            b->click();
+    EXPECT_EQ(voice.Model().lstSelectedVoice.items, std::vector<std::string>{"menu.o32"});
+    EXPECT_TRUE(ui.shown.empty());
 }
 
 } // namespace
