@@ -153,6 +153,7 @@ void LayOut(CommandDialogView& v, frmVoice& d)
         d.PlayClick();
         v.Refresh();
     });
+    const int filesRow = row + 1; // the folder list beside the files grows with them
     g->addWidget(files, row, 0, 3, 2);
     g->addWidget(Button(v, QStringLiteral("&Play"), nullptr, [&d] { d.PlayClick(); }), row, 2, Qt::AlignTop);
 
@@ -212,6 +213,7 @@ void LayOut(CommandDialogView& v, frmVoice& d)
         d.DeleteClick();
         v.Refresh();
     });
+    const int selectedRow = row;
     g->addWidget(selected, row++, 0, 1, 3);
     g->addWidget(v.Check(d.chkDisableHangup, QStringLiteral("Disable hangup detection")), row++, 0, 1, 3);
     g->addWidget(v.Caption(QStringLiteral("On hangup goto:")), row, 0);
@@ -219,6 +221,11 @@ void LayOut(CommandDialogView& v, frmVoice& d)
     g->addWidget(v.Caption(QStringLiteral("On error goto:")), row, 0);
     g->addWidget(v.Combo(d.cboLabel[1]), row++, 1, 1, 2);
     g->setColumnStretch(1, 1);
+    // A larger window shows more of both file lists.
+    g->setRowStretch(filesRow, 1);
+    g->setRowStretch(selectedRow, 1);
+    if (auto* outer = qobject_cast<QBoxLayout*>(v.layout()))
+        outer->setStretchFactor(g, 1);
 }
 
 void LayOut(CommandDialogView& v, frmSayNo& d)
