@@ -811,5 +811,60 @@ TEST_F(UnchangedLines, EverySpeechDialogWritesItsLineBackByteForByte)
     ExpectUnchanged<frmRun>(run, "X", "BIN\\sh P=-c 'echo $1' Term=No  E=END");
 }
 
+// Where the fields lie in the stored images, counted by hand from the record layouts:
+// names and files are NUL-ended and blank-filled, numbers little-endian Longs.
+TEST_F(UnchangedLines, TheFieldsLieAtTheirOffsetsOfTheStoredImage)
+{
+    const auto text = [](const std::vector<Byte>& image, std::size_t at, std::size_t width) {
+        return std::string(image.begin() + static_cast<long>(at), image.begin() + static_cast<long>(at + width));
+    };
+    const auto field = [](const std::string& value, std::size_t width) {
+        return value + '\0' + std::string(width - value.size() - 1, ' ');
+    };
+    auto voice = OpenNew<frmVoice>();
+    voice->SelectFile(1); // CLOSING's cents.vox
+    voice->AddClick();
+    voice->chkDisableHangup.checked = true;
+    voice->cboLabel[1].SetText("END");
+    ASSERT_TRUE(voice->OkClick());
+    const std::vector<Byte> v = WorkingImage<VoiceParm>(18);
+    ASSERT_EQ(v.size(), 152u);
+    EXPECT_EQ(text(v, 0, 28), field("CLOSING", 28));
+    EXPECT_EQ(text(v, 28, 16), field("cents.vox", 16));
+    EXPECT_EQ(text(v, 44, 16), field("", 16));
+    EXPECT_EQ(text(v, 108, 4), std::string("\1\0\0\0", 4));
+    EXPECT_EQ(text(v, 112, 16), field("", 16));
+    EXPECT_EQ(text(v, 128, 4), std::string("\xFF\xFF\xFF\xFF", 4));
+    EXPECT_EQ(text(v, 132, 16), field("END", 16));
+
+    auto number = OpenNew<frmSayNo>();
+    number->SelectVariable(4); // PRICE
+    number->SetPlay(1, true);  // CLOSING, bye.alw
+    ASSERT_TRUE(number->OkClick());
+    const std::vector<Byte> n = WorkingImage<SayNumberParm>(16);
+    ASSERT_EQ(n.size(), 184u);
+    EXPECT_EQ(text(n, 0, 4), std::string("\1\0\0\0", 4));
+    EXPECT_EQ(text(n, 4, 28), field("PRICE", 28));
+    EXPECT_EQ(text(n, 60, 8), std::string("\0\0\0\0\1\0\0\0", 8));
+    EXPECT_EQ(text(n, 68, 28), field("", 28));
+    EXPECT_EQ(text(n, 96, 28), field("CLOSING", 28));
+    EXPECT_EQ(text(n, 124, 28), field("DIGITS", 28));
+    EXPECT_EQ(text(n, 152, 16), field("", 16));
+    EXPECT_EQ(text(n, 168, 16), field("bye.alw", 16));
+
+    auto run = OpenNew<frmRun>();
+    run->cboFileVar.SetText("calc");
+    run->chkTermination.checked = true;
+    ASSERT_TRUE(run->OkClick());
+    const std::vector<Byte> r = WorkingImage<RunParm>(53);
+    ASSERT_EQ(r.size(), 116u);
+    EXPECT_EQ(text(r, 0, 28), field("PROGS", 28));
+    EXPECT_EQ(text(r, 28, 4), std::string("\x0A\0\0\0", 4));
+    EXPECT_EQ(text(r, 32, 28), field("calc", 28));
+    EXPECT_EQ(text(r, 60, 4), std::string("\2\0\0\0", 4));
+    EXPECT_EQ(text(r, 64, 28), field("FILE", 28));
+    EXPECT_EQ(text(r, 92, 4), std::string("\1\0\0\0", 4));
+}
+
 } // namespace
 } // namespace tolmar
