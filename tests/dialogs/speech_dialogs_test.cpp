@@ -342,8 +342,10 @@ TEST_F(SpeechDialogs, RunRefusesABlankOrTooLongProgramAndTooLongParameters)
     d->cboParmVar.Select(1);
     d->cboLabel.SetText("SIXTEEN_LETTERS_");
     ExpectRefused(*d, d->cboLabel);
+    const auto before = WorkingImage<RunParm>(53);
     d->CancelClick();
     EXPECT_FALSE(state->ParmOK);
+    EXPECT_EQ(WorkingImage<RunParm>(53), before);
 }
 
 TEST_F(SpeechDialogs, RunModifyShowsTheStoredParametersAndKeepsAnEmptyText)
@@ -666,6 +668,23 @@ TEST_F(SayNumberDialog, OnlyADoubleSaysAFileAfterThePeriod)
     expected.Var = Var("COUNT");
     expected.PathVar[2] = Name28("NUMBERS");
     EXPECT_EQ(WorkingImage<SayNumberParm>(16), ImageOf(expected));
+}
+
+TEST_F(SayNumberDialog, OkRefusesTheOptionAfterThePeriodFirst)
+{
+    auto d = OpenNew<frmSayNo>();
+    d->SelectVariable(IndexOf(d->cboVariable, "PRICE"));
+    d->SetPlay(0, true);
+    d->SetPlay(1, true); // both show EMPTY, a folder without files
+    ExpectRefused(*d, d->filVoice[0]);
+    d->SelectVoicePath(0, IndexOf(d->cboPathVar[0], "VOICES"));
+    ExpectRefused(*d, d->filVoice[1]);
+    d->SelectVoicePath(1, IndexOf(d->cboPathVar[1], "VOICES"));
+    d->SelectFile(1, 1);
+    d->cboLabel.SetText("SIXTEEN_LETTERS_");
+    ExpectRefused(*d, d->cboLabel);
+    d->cboLabel.SetText({});
+    ExpectAccepted(*d, "", "NUMBERS\\PRICE  Layout=All   After period=VOICES\\cents.vox  At the end=VOICES\\thanks.vox DHD=No");
 }
 
 TEST_F(SayNumberDialog, ACheckedOptionNeedsAFileAndAVoicePath)
