@@ -3,8 +3,8 @@
 // from full-scale square waves and silence, and through the decoder from codes chosen
 // to climb and come down again. The numbers come from adpcm32_vectors.py beside this
 // file, which works them out from the codecs' arithmetic with the tables typed in anew
-// and checks that every OKI step and all but one Rhetorex level show in them; the
-// codecs' own tables take no part, so an entry mistyped in one shows here.
+// and checks that every OKI step, and every Rhetorex level but one, changes them when it
+// is off by one; the codecs' own tables take no part, so an entry mistyped there fails.
 #include "adpcm_support.h"
 #include "codecs.h"
 
