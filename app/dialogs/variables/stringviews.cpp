@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace tolmar {
 namespace {
 
@@ -32,6 +34,14 @@ QComboBox* Operand(CommandDialogView& v, VarOperand& operand)
     return box;
 }
 
+// Boxes and words left to right, made in this order (which is also the Tab order).
+void StatementRow(QGridLayout* g, int row, std::initializer_list<QWidget*> pieces)
+{
+    int column = 0;
+    for (QWidget* piece : pieces)
+        g->addWidget(piece, row, column++);
+}
+
 } // namespace
 
 void LayOut(CommandDialogView& v, frmTrimStr& d)
@@ -44,30 +54,18 @@ void LayOut(CommandDialogView& v, frmTrimStr& d)
     for (int i = 0; i < 3; ++i)
         options->addWidget(v.Option(d.optAction[i], QString::fromLatin1(captions[i]), [&d, i] { d.optAction_Click(i); }));
     g->addWidget(frame, 0, 0, 1, 4);
-    g->addWidget(Operand(v, d.cboResult), 1, 0);
-    g->addWidget(Statement(v, "= TRIM("), 1, 1);
-    g->addWidget(Operand(v, d.cboSource), 1, 2);
-    g->addWidget(Statement(v, ")"), 1, 3);
+    StatementRow(g, 1, {Operand(v, d.cboResult), Statement(v, "= TRIM("), Operand(v, d.cboSource), Statement(v, ")")});
 }
 
 void LayOut(CommandDialogView& v, frmLenStr& d)
 {
-    QGridLayout* g = v.Body();
-    g->addWidget(Operand(v, d.cboResult), 0, 0);
-    g->addWidget(Statement(v, "= LEN("), 0, 1);
-    g->addWidget(Operand(v, d.cboSource), 0, 2);
-    g->addWidget(Statement(v, ")"), 0, 3);
+    StatementRow(v.Body(), 0, {Operand(v, d.cboResult), Statement(v, "= LEN("), Operand(v, d.cboSource), Statement(v, ")")});
 }
 
 void LayOut(CommandDialogView& v, SubStrDialog& d)
 {
-    QGridLayout* g = v.Body();
-    g->addWidget(Operand(v, d.cboResult), 0, 0);
-    g->addWidget(Statement(v, d.Function().caption), 0, 1);
-    g->addWidget(Operand(v, d.cboText), 0, 2);
-    g->addWidget(Statement(v, ","), 0, 3);
-    g->addWidget(Operand(v, d.cboSecond), 0, 4);
-    g->addWidget(Statement(v, ")"), 0, 5);
+    StatementRow(v.Body(), 0, {Operand(v, d.cboResult), Statement(v, d.Function().caption), Operand(v, d.cboText),
+                               Statement(v, ","), Operand(v, d.cboSecond), Statement(v, ")")});
 }
 
 namespace {
