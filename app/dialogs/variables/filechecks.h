@@ -15,8 +15,8 @@ public:
     // variable deleted, or a damaged file) leaves the type box without a choice, and OK
     // waits for one, so no record names a path type outside the table.
     PathPair paths = PathPair::InSlotOrder();
-    ComboBox cboThen = LabelCombo();          // cboLabel(1)
-    ComboBox cboElse = LabelCombo();          // cboLabel(0)
+    ComboBox cboThen = LabelCombo(); // cboLabel(1)
+    ComboBox cboElse = LabelCombo(); // cboLabel(0)
 
     // cboPath_Click: the user chose a path type.
     void SelectPathType(int index);
