@@ -166,6 +166,29 @@ TEST_F(Views, StringAndFileDialogsShowTheirStatementRows)
     dialogs.ShowDialog(44);
     EXPECT_TRUE(state->ParmOK);
     EXPECT_EQ(state->CurParmText, ListText(44, "", "NAME = TRIM( NAME )  A=Trailing           "));
+
+    // Choosing a path type lists its path variables in the order they were declared.
+    DeclarePath('B', 0, "MsgDir");
+    DeclarePath('B', 1, "Alpha");
+    DeclarePath('E', 0, "GenDir");
+    PrepareNewLine(50);
+    WhenShown([&](CommandDialogView& v) {
+        const auto combos = v.findChildren<QComboBox*>();
+        ASSERT_EQ(combos.size(), 5); // path type, path variable, file name, THEN, ELSE
+        QComboBox* type = combos.at(0);
+        const int message = type->findText("Message", Qt::MatchStartsWith);
+        ASSERT_GE(message, 0);
+        type->setCurrentIndex(message);
+        emit type->activated(message);
+        EXPECT_EQ(combos.at(1)->count(), 2);
+        EXPECT_EQ(combos.at(1)->itemText(0), "MsgDir");
+        EXPECT_EQ(combos.at(1)->itemText(1), "Alpha");
+        Type(combos.at(3)->lineEdit(), "NOFILE");
+        v.okButton()->click();
+    });
+    dialogs.ShowDialog(50);
+    EXPECT_TRUE(state->ParmOK);
+    EXPECT_EQ(state->CurParmText, ListText(50, "", "Message\\MsgDir:  IF NAME DO NOT EXISTS THEN NOFILE"));
 }
 
 // The controls that Tab reaches, in order, starting at the label box.
