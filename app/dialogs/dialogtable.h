@@ -15,8 +15,10 @@
 // Variable, flow, string, date and file dialogs.
 #include "app/dialogs/variables/assign.h"
 #include "app/dialogs/variables/condition.h"
+#include "app/dialogs/variables/filechecks.h"
 #include "app/dialogs/variables/jumps.h"
 #include "app/dialogs/variables/remark.h"
+#include "app/dialogs/variables/strings.h"
 
 // Database dialogs.
 
@@ -67,7 +69,15 @@ inline constexpr auto kDialogRows = std::make_tuple(
     Row<frmGosub, 9>("Gosub", 340),
     Row<frmGoto, 10>("Goto", 350),
     Row<frmRemark, 13>("Remark", 440),
-    Row<frmReturn, 14>("Return", 450)
+    Row<frmReturn, 14>("Return", 450),
+    Row<frmTrimStr, 44>("Trim String", 495),
+    Row<frmLenStr, 45>("Len String", 377),
+    Row<frmRightStr, 46>("Right String", 455),
+    Row<frmLeftStr, 47>("Left String", 373),
+    Row<frmInStr, 48>("In String", 365),
+    Row<frmCheckPath, 49>("Check Path", 240),
+    Row<frmCheckFile, 50>("Check File", 237),
+    Row<frmDeleteFile, 51>("Delete File", 265)
 
     // Database.
 );
