@@ -1,0 +1,433 @@
+// The database dialogs driven as a user drives them: the table dialogs, Connect Table,
+// the record-move, record-count and WHERE dialogs. Record images are written out byte by
+// byte at the offsets the stored files use.
+#include "app/dialogs/database/connect.h"
+#include "app/dialogs/database/dbframe.h"
+#include "app/dialogs/database/records.h"
+#include "app/dialogs/database/where.h"
+#include "app/model/nametables.h"
+#include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/every_function.h"
+
+#include <cstring>
+#include <functional>
+
+namespace tolmar {
+namespace {
+
+// A record image built at hand-written offsets: fixed texts are the text, a NUL and
+// blanks; numbers are 32-bit little-endian.
+struct Bytes {
+    std::vector<Byte> b;
+    explicit Bytes(std::size_t size) : b(size, 0) {}
+    Bytes& Text(std::size_t at, std::size_t width, const std::string& s)
+    {
+        for (std::size_t k = 0; k < width; ++k)
+            b[at + k] = k < s.size() ? static_cast<Byte>(s[k]) : k == s.size() ? 0 : ' ';
+        return *this;
+    }
+    Bytes& Long(std::size_t at, std::int32_t v)
+    {
+        const auto u = static_cast<std::uint32_t>(v);
+        for (int k = 0; k < 4; ++k)
+            b[at + k] = static_cast<Byte>(u >> (8 * k));
+        return *this;
+    }
+};
+
+// DBTableParm, 36 bytes: table 0, error label 16, its line 32.
+std::vector<Byte> TableImage(const std::string& table, const std::string& error)
+{
+    return Bytes(36).Text(0, 16, table).Text(16, 16, error).Long(32, -1).b;
+}
+
+// DBMoveParm, 56 bytes: table 0, error label 16 (line 32), no-data label 36 (line 52).
+std::vector<Byte> MoveImage(const std::string& table, const std::string& error, const std::string& noData)
+{
+    return Bytes(56).Text(0, 16, table).Text(16, 16, error).Long(32, -1).Text(36, 16, noData).Long(52, -1).b;
+}
+
+// DBCountParm, 68 bytes: table 0, error label 16 (line 32), variable type 36, name 40.
+std::vector<Byte> CountImage(const std::string& table, const std::string& error, std::int32_t type, const std::string& var)
+{
+    return Bytes(68).Text(0, 16, table).Text(16, 16, error).Long(32, -1).Long(36, type).Text(40, 28, var).b;
+}
+
+// DBConnectParm, 60 bytes: table 0, seconds 16, busy label 20 (line 36), error label 40 (line 56).
+std::vector<Byte> ConnectImage(const std::string& table, std::int32_t seconds, const std::string& busy, const std::string& error)
+{
+    return Bytes(60).Text(0, 16, table).Long(16, seconds).Text(20, 16, busy).Long(36, -1).Text(40, 16, error).Long(56, -1).b;
+}
+
+// DBWhereParm, 236 bytes: table 0, error label 16 (line 32), field numbers 36, operators
+// 56, values 76 (32 bytes each: type, then a 28-character name).
+struct WhereRowBytes {
+    std::int32_t field = 0, op = 0, type = -1;
+    std::string name;
+};
+std::vector<Byte> WhereImage(const std::string& table, const std::string& error, const std::vector<std::pair<int, WhereRowBytes>>& used)
+{
+    Bytes image(236);
+    image.Text(0, 16, table).Text(16, 16, error).Long(32, -1);
+    for (int i = 0; i < 5; ++i)
+        image.Long(76 + 32 * i, -1).Text(80 + 32 * i, 28, "");
+    for (const auto& [i, row] : used)
+        image.Long(36 + 4 * i, row.field).Long(56 + 4 * i, row.op).Long(76 + 32 * i, row.type).Text(80 + 32 * i, 28, row.name);
+    return image.b;
+}
+
+// Tables declared out of alphabetical order: the sorted lists show Archive, Customers,
+// Orders; Add Record shows Orders, Customers, Archive. Customers binds field 3 to the
+// Long CUSTNO, field 5 to the Double PRICE and field 7 to the String CITY; field 1 is
+// bound to nothing.
+class DatabaseTest : public test::DialogTest {
+protected:
+    DatabaseTest()
+    {
+        Declare(4, dtLong, "CUSTNO");
+        Declare(5, dtString, "CITY");
+        Declare(6, dtLong, "NUMBER");
+        Declare(7, dtString, "TOWN");
+        DeclareTable(0, "Orders");
+        DeclareTable(1, "Customers");
+        DeclareTable(2, "Archive");
+        app.PrgHdr_DBTable[1].Field[2] = Var("CUSTNO");
+        app.PrgHdr_DBTable[1].Field[4] = Var("PRICE");
+        app.PrgHdr_DBTable[1].Field[6] = Var("CITY");
+        app.PrgHdr_DBTable[0].Field[2] = Var("NAME");
+    }
+
+    // Opens the dialog of a function for a new line, or for Modify of a line holding `stored`.
+    template <class D> std::unique_ptr<D> Open(int funcNo)
+    {
+        PrepareNewLine(funcNo);
+        context_.listIndex = 0;
+        return Loaded<D>(funcNo);
+    }
+    template <class D, class R> std::unique_ptr<D> Open(int funcNo, const R& stored, const std::string& label)
+    {
+        const int line = AddLine(funcNo, label);
+        WriteImage(stored, app.FuncParmBuffer[line].data());
+        PrepareModify(line);
+        context_.listIndex = line;
+        return Loaded<D>(funcNo);
+    }
+    template <class D> std::unique_ptr<D> Loaded(int funcNo)
+    {
+        std::unique_ptr<CommandDialog> model = MakeDialogModel(funcNo, context_);
+        std::unique_ptr<D> d(dynamic_cast<D*>(model.get()));
+        if (!d) {
+            ADD_FAILURE() << "function " << funcNo << " has another kind of dialog";
+            return d;
+        }
+        model.release();
+        d->Load();
+        return d;
+    }
+    std::vector<Byte> Working(int funcNo)
+    {
+        std::vector<Byte> image(FuncRecLen(funcNo));
+        WriteImage(app.Working[funcNo], image.data());
+        return image;
+    }
+    static std::vector<std::string> Trimmed(const ComboBox& c)
+    {
+        std::vector<std::string> items;
+        for (const std::string& item : c.items)
+            items.push_back(RTrimBlanks(item));
+        return items;
+    }
+    // OK is refused with the focus on `focus`, and the line and its text stay as they were.
+    void ExpectRefusedKeeping(CommandDialog& d, const Control& focus)
+    {
+        const std::vector<Byte> before = Working(d.Form().funcNo);
+        const std::string text = state->CurParmText;
+        ExpectRefused(d, focus);
+        EXPECT_EQ(Working(d.Form().funcNo), before);
+        EXPECT_EQ(state->CurParmText, text);
+    }
+};
+
+DBTableParm StoredTable(const std::string& table, const std::string& error)
+{
+    DBTableParm r;
+    r.TableName.set(table);
+    r.OnError.Label.set(error);
+    return r;
+}
+
+// ---- The table dialogs ----
+struct TableCase {
+    const char* name;
+    int funcNo;
+    std::optional<DBTableParm> stored; // Modify of a line holding it, else a new line
+    std::function<void(TableDialog&)> user;
+    std::string parms;
+    std::vector<Byte> image;
+};
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
+
+class TableDialogs : public DatabaseTest, public ::testing::WithParamInterface<TableCase> {};
+
+TEST_P(TableDialogs, WriteTheTableAndTheErrorLabel)
+{
+    const TableCase& c = GetParam();
+    auto d = c.stored ? Open<TableDialog>(c.funcNo, *c.stored, "HERE") : Open<TableDialog>(c.funcNo);
+    ASSERT_TRUE(d);
+    c.user(*d);
+    ExpectAccepted(*d, c.stored ? "HERE" : "", c.parms);
+    EXPECT_EQ(Working(c.funcNo), c.image);
+}
+
+const auto kNothing = [](auto&) {};
+
+INSTANTIATE_TEST_SUITE_P(Cases, TableDialogs, ::testing::Values(
+    TableCase{"disconnect_new_takes_the_first_sorted_table", 25, {}, kNothing, "Archive", TableImage("Archive", "")},
+    TableCase{"add_record_new_takes_the_first_declared_table", 26, {}, kNothing, "Orders", TableImage("Orders", "")},
+    TableCase{"empty_table_new", 40, {}, kNothing, "Archive", TableImage("Archive", "")},
+    TableCase{"chosen_table_and_trimmed_label", 40, {},
+              [](TableDialog& d) { d.cboName.Select(1); d.cboLabel.SetText("  END "); },
+              "Customers E=END", TableImage("Customers", "END")},
+    TableCase{"label_of_blanks_is_empty", 25, {}, [](TableDialog& d) { d.cboLabel.SetText("   "); }, "Archive",
+              TableImage("Archive", "")},
+    TableCase{"modify_selects_the_stored_table", 25, StoredTable("Orders", "LOOP"), kNothing, "Orders E=LOOP",
+              TableImage("Orders", "LOOP")},
+    TableCase{"modify_add_record_in_declaration_order", 26, StoredTable("Archive", ""),
+              [](TableDialog& d) { d.cboName.Select(1); }, "Customers", TableImage("Customers", "")},
+    TableCase{"modify_of_a_removed_table_takes_the_first", 26, StoredTable("Gone", "START"), kNothing,
+              "Orders E=START", TableImage("Orders", "START")},
+    TableCase{"modify_keeps_a_label_no_line_bears", 40, StoredTable("Customers", "LOST"), kNothing,
+              "Customers E=LOST", TableImage("Customers", "LOST")}));
+
+TEST_F(DatabaseTest, TableListsAreSortedExceptInAddRecord)
+{
+    for (int funcNo : {25, 40}) {
+        auto d = Open<TableDialog>(funcNo);
+        EXPECT_EQ(Trimmed(d->cboName), (std::vector<std::string>{"Archive", "Customers", "Orders"})) << funcNo;
+    }
+    auto add = Open<TableDialog>(26);
+    EXPECT_EQ(Trimmed(add->cboName), (std::vector<std::string>{"Orders", "Customers", "Archive"}));
+    EXPECT_EQ(add->cboLabel.text, "");
+    EXPECT_EQ(Trimmed(add->cboLabel), (std::vector<std::string>{"END", "LOOP", "START"}));
+}
+
+TEST_F(DatabaseTest, FrameRefusesALabelTooLongForItsFieldAndCancelWritesNothing)
+{
+    auto d = Open<TableDialog>(25, StoredTable("Orders", "LOOP"), "HERE");
+    d->cboLabel.SetText("SIXTEEN_LETTERS_");
+    ExpectRefusedKeeping(*d, d->cboLabel);
+    d->cboLabel.SetText("END");
+    d->txtLabel.SetText("A_LABEL_TOO_LONG");
+    ExpectRefusedKeeping(*d, d->txtLabel);
+
+    const std::vector<Byte> before = Working(25);
+    state->CurParmText = "unchanged";
+    d->CancelClick();
+    EXPECT_FALSE(d->IsOpen());
+    EXPECT_FALSE(state->ParmOK);
+    EXPECT_EQ(Working(25), before);
+    EXPECT_EQ(state->CurParmText, "unchanged");
+}
+
+// ---- Connect Table ----
+TEST_F(DatabaseTest, ConnectTableNeedsTheBusyLabelThenTheErrorLabel)
+{
+    auto d = Open<frmConnectTbl>(24);
+    EXPECT_EQ(d->cboTimeout.ListCount(), 15);
+    EXPECT_EQ(d->cboTimeout.items.front(), " 1");
+    EXPECT_EQ(d->cboTimeout.items.back(), " 15");
+    EXPECT_EQ(d->cboTimeout.text, " 3");
+    ExpectRefusedKeeping(*d, d->cboBusy);
+    d->cboBusy.Select(IndexOf(d->cboBusy, "LOOP"));
+    ExpectRefusedKeeping(*d, d->cboLabel);
+    d->cboBusy.SetText("   ");
+    d->cboLabel.SetText("END");
+    ExpectRefusedKeeping(*d, d->cboBusy);
+    EXPECT_EQ(d->cboBusy.text, ""); // blanks only are emptied when reported
+    d->cboBusy.SetText(" LOOP ");
+    ExpectAccepted(*d, "", "Archive T=3sec. B=LOOP E=END");
+    EXPECT_EQ(Working(24), ConnectImage("Archive", 3, "LOOP", "END"));
+}
+
+struct ConnectCase {
+    const char* name;
+    Long storedSeconds;
+    int chosenEntry; // -1: as opened
+    std::string shown;
+    std::string parms;
+    std::int32_t seconds;
+};
+void PrintTo(const ConnectCase& c, std::ostream* os) { *os << c.name; }
+
+class ConnectTable : public DatabaseTest, public ::testing::WithParamInterface<ConnectCase> {};
+
+TEST_P(ConnectTable, ModifyShowsAndWritesTheSeconds)
+{
+    const ConnectCase& c = GetParam();
+    DBConnectParm stored;
+    stored.TableName.set("Orders");
+    stored.Timeout = c.storedSeconds;
+    stored.OnBusy.Label.set("START");
+    stored.OnError.Label.set("START");
+    auto d = Open<frmConnectTbl>(24, stored, "C");
+    EXPECT_EQ(d->cboTimeout.text, c.shown);
+    if (c.chosenEntry >= 0)
+        d->cboTimeout.Select(c.chosenEntry);
+    ExpectAccepted(*d, "C", c.parms);
+    EXPECT_EQ(Working(24), ConnectImage("Orders", c.seconds, "START", "START"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConnectTable, ::testing::Values(
+    ConnectCase{"seven", 7, -1, " 7", "Orders T=7sec. B=START E=START", 7},
+    ConnectCase{"fifteen_chosen", 7, 14, " 7", "Orders T=15sec. B=START E=START", 15},
+    ConnectCase{"one_chosen", 7, 0, " 7", "Orders T=1sec. B=START E=START", 1},
+    ConnectCase{"out_of_range_shows_one", 99, -1, " 1", "Orders T=1sec. B=START E=START", 1},
+    ConnectCase{"zero_shows_one", 0, -1, " 1", "Orders T=1sec. B=START E=START", 1}));
+
+// ---- Record-move dialogs ----
+struct MoveCase {
+    int funcNo;
+    std::string error, noData;
+    std::string parms;
+};
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.funcNo << " '" << c.error << "' '" << c.noData << "'"; }
+
+class RecordMoveDialogs : public DatabaseTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(RecordMoveDialogs, TagTheSecondLabelByFunction)
+{
+    const MoveCase& c = GetParam();
+    auto d = Open<RecordMoveDialog>(c.funcNo);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->cboLabel.text, "");
+    EXPECT_EQ(d->cboNoData.text, "");
+    d->cboLabel.SetText(c.error);
+    d->cboNoData.SetText(c.noData);
+    ExpectAccepted(*d, "", c.parms);
+    EXPECT_EQ(Working(c.funcNo), MoveImage("Archive", TrimBlanks(c.error), TrimBlanks(c.noData)));
+
+    // Modify shows both labels again, also ones no line bears.
+    DBMoveParm stored;
+    stored.TableName.set("Customers");
+    stored.OnError.Label.set(TrimBlanks(c.error));
+    stored.OnNoData.Label.set(TrimBlanks(c.noData));
+    auto m = Open<RecordMoveDialog>(c.funcNo, stored, "M");
+    EXPECT_EQ(m->cboName.text, "Customers");
+    EXPECT_EQ(m->cboNoData.text, TrimBlanks(c.noData));
+    ExpectAccepted(*m, "M", "Customers" + c.parms.substr(7));
+    EXPECT_EQ(Working(c.funcNo), MoveImage("Customers", TrimBlanks(c.error), TrimBlanks(c.noData)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordMoveDialogs, ::testing::Values(
+    MoveCase{28, "", "", "Archive"},
+    MoveCase{28, "END", "LOOP", "Archive E=END ET=LOOP"},
+    MoveCase{31, "", " GONE ", "Archive ET=GONE"},
+    MoveCase{32, "START", "END", "Archive E=START ND=END"},
+    MoveCase{33, "", "END", "Archive ND=END"},
+    MoveCase{33, "LOOP", "  ", "Archive E=LOOP"},
+    MoveCase{30, "END", "LOOP", "Archive E=END R=LOOP"},
+    MoveCase{30, "", "RANGE", "Archive R=RANGE"}));
+
+TEST_F(DatabaseTest, RecordMoveSecondComboFiltersLikeTheErrorLabel)
+{
+    auto d = Open<RecordMoveDialog>(30);
+    EXPECT_STREQ(d->NoDataCaption(), "On out of range goto:");
+    EXPECT_STREQ(Open<RecordMoveDialog>(32)->NoDataCaption(), "On no data goto:");
+    d->cboNoData.TypeText("ABCDEFGHIJKLMNOP", messages);
+    EXPECT_EQ(d->cboNoData.text, "ABCDEFGHIJKLMNO");
+    const int beeps = messages.beeps;
+    d->cboNoData.TypeText("\x01", messages);
+    EXPECT_EQ(messages.beeps, beeps + 1);
+    d->cboNoData.SetText("SIXTEEN_LETTERS_");
+    ExpectRefusedKeeping(*d, d->cboNoData);
+}
+
+// ---- Record-count dialogs ----
+struct CountCase {
+    const char* name;
+    int funcNo;
+    std::optional<DBCountParm> stored;
+    std::function<void(RecordCountDialog&)> user;
+    std::string parms;
+    std::vector<Byte> image;
+};
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
+
+DBCountParm StoredCount(const std::string& error, Long type, const std::string& var)
+{
+    DBCountParm r;
+    r.TableName.set("Orders");
+    r.OnError.Label.set(error);
+    r.Var.Type = type;
+    r.Var.Name.set(var);
+    return r;
+}
+
+class RecordCountDialogs : public DatabaseTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(RecordCountDialogs, WriteTheLongVariable)
+{
+    const CountCase& c = GetParam();
+    auto d = c.stored ? Open<RecordCountDialog>(c.funcNo, *c.stored, "N") : Open<RecordCountDialog>(c.funcNo);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(Trimmed(d->cboVariable), (std::vector<std::string>{"AMOUNT", "COUNT", "CUSTNO", "NUMBER"}));
+    c.user(*d);
+    ExpectAccepted(*d, c.stored ? "N" : "", c.parms);
+    EXPECT_EQ(Working(c.funcNo), c.image);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RecordCountDialogs, ::testing::Values(
+    CountCase{"record_no_new", 38, {}, kNothing, "Archive Record number=AMOUNT", CountImage("Archive", "", 0, "AMOUNT")},
+    CountCase{"record_no_error_label_first", 38, {}, [](RecordCountDialog& d) { d.cboLabel.SetText("END"); d.cboVariable.Select(3); },
+              "Archive E=END Record number=NUMBER", CountImage("Archive", "END", 0, "NUMBER")},
+    CountCase{"no_of_records_new", 39, {}, kNothing, "Archive Variable AMOUNT=No. of records in database table",
+              CountImage("Archive", "", 0, "AMOUNT")},
+    CountCase{"no_of_records_error_label_last", 39, {}, [](RecordCountDialog& d) { d.cboLabel.SetText("LOOP"); },
+              "Archive Variable AMOUNT=No. of records in database table E=LOOP", CountImage("Archive", "LOOP", 0, "AMOUNT")},
+    CountCase{"modify_selects_the_stored_variable", 38, StoredCount("START", dtLong, "CUSTNO"), kNothing,
+              "Orders E=START Record number=CUSTNO", CountImage("Orders", "START", 0, "CUSTNO")},
+    CountCase{"modify_of_a_variable_now_double_takes_the_first_long", 39, StoredCount("", dtLong, "PRICE"), kNothing,
+              "Orders Variable AMOUNT=No. of records in database table", CountImage("Orders", "", 0, "AMOUNT")},
+    CountCase{"modify_of_a_removed_variable", 38, StoredCount("", dtLong, "GONE"), kNothing,
+              "Orders Record number=AMOUNT", CountImage("Orders", "", 0, "AMOUNT")}));
+
+TEST_F(DatabaseTest, RecordCountPlacesTheVariableByFunction)
+{
+    EXPECT_TRUE(Open<RecordCountDialog>(39)->VariableFirst());
+    EXPECT_FALSE(Open<RecordCountDialog>(38)->VariableFirst());
+}
+
+// ---- Every database line of the every-function application ----
+TEST(DatabaseLines, AnUnchangedLineWritesItsListTextBack)
+{
+    const std::map<int, std::string> parms = {
+        {24, "Customers T=3sec. B=L24 E=L0"},
+        {25, "Customers E=L0"}, {26, "Customers E=L0"}, {40, "Customers E=L0"},
+        {27, "Customers E=L0 F=1: Name=Name F=2: Number>=100"},
+        {29, "Customers E=L0 F=1: Name=Name F=2: Number>=100"},
+        {34, "Customers E=L0 F=1: Name=Name F=2: Number>=100"},
+        {28, "Customers E=L0 ET=L25"}, {31, "Customers E=L0 ET=L25"},
+        {32, "Customers E=L0 ND=L25"}, {33, "Customers E=L0 ND=L25"}, {30, "Customers E=L0 R=L25"},
+        {38, "Customers E=L0 Record number=Counter"},
+        {39, "Customers Variable Counter=No. of records in database table E=L0"},
+    };
+    for (const auto& [funcNo, expected] : parms) {
+        auto state = std::make_unique<EditorState>();
+        test::MakeEveryFunctionApp(state->app);
+        test::RecordingMessages messages;
+        const int line = test::LineOfFunction(state->app, funcNo);
+        ASSERT_GE(line, 0) << funcNo;
+        state->EditLine = true;
+        state->CurParmText = NullToSpace(Names().FuncName[funcNo].view());
+        LineEditContext context{*state, messages, line};
+        std::unique_ptr<CommandDialog> dialog = MakeDialogModel(funcNo, context);
+        ASSERT_NE(dialog, nullptr) << funcNo;
+        dialog->Load();
+        ASSERT_TRUE(dialog->OkClick()) << funcNo;
+        EXPECT_EQ(state->CurParmText,
+                  test::EditFixture::ListText(funcNo, state->app.Lines[line].Label.value(), expected));
+    }
+}
+
+} // namespace
+} // namespace tolmar
