@@ -397,6 +397,251 @@ TEST_F(DatabaseTest, RecordCountPlacesTheVariableByFunction)
     EXPECT_FALSE(Open<RecordCountDialog>(38)->VariableFirst());
 }
 
+// ---- WHERE dialogs ----
+class WhereDialogs : public DatabaseTest {
+protected:
+    std::unique_ptr<WhereDialog> OpenOnCustomers(int funcNo = 27)
+    {
+        auto d = Open<WhereDialog>(funcNo);
+        d->SelectTable(IndexOf(d->cboName, "Customers"));
+        return d;
+    }
+    // Row i shows the empty state: field 0, no name, six operators with "=", the numeric list.
+    void ExpectEmptyRow(const WhereDialog& d, int i)
+    {
+        SCOPED_TRACE(i);
+        const WhereRow& row = d.rows[i];
+        EXPECT_EQ(row.cboField.text, " 0");
+        EXPECT_EQ(row.txtVar.text, "");
+        EXPECT_EQ(row.cboOperator.items, (std::vector<std::string>{"=", "<>", "<", ">", "<=", ">="}));
+        EXPECT_EQ(row.cboOperator.listIndex, 0);
+        EXPECT_EQ(Trimmed(row.cboVar), kNumeric);
+        EXPECT_EQ(row.cboVar.listIndex, 0);
+    }
+    const std::vector<std::string> kNumeric{"AMOUNT", "COUNT", "CUSTNO", "NUMBER", "PRICE"};
+    const std::vector<std::string> kStrings{"CITY", "NAME", "TOWN"};
+};
+
+TEST_F(WhereDialogs, ANewLineOpensWithTheFirstTableAndFiveEmptyRows)
+{
+    for (int funcNo : {27, 29, 34}) {
+        auto d = Open<WhereDialog>(funcNo);
+        ASSERT_TRUE(d) << funcNo;
+        EXPECT_EQ(d->cboName.text, "Archive");
+        for (int i = 0; i < 5; ++i) {
+            ExpectEmptyRow(*d, i);
+            EXPECT_EQ(d->rows[i].cboField.ListCount(), 25);
+            EXPECT_EQ(d->rows[i].cboField.items[24], " 24");
+        }
+        ExpectAccepted(*d, "", "Archive");
+        EXPECT_EQ(Working(funcNo), WhereImage("Archive", "", {}));
+    }
+}
+
+TEST_F(WhereDialogs, EachFieldChoiceSetsItsRowState)
+{
+    auto d = OpenOnCustomers();
+    // A bound String field: its name, "=" and "<>", the String variables, text typed.
+    d->SelectField(2, 7);
+    const WhereRow& text = d->rows[2];
+    EXPECT_EQ(text.txtVar.text, "CITY");
+    EXPECT_EQ(text.cboOperator.items, (std::vector<std::string>{"=", "<>"}));
+    EXPECT_EQ(text.cboOperator.listIndex, 0);
+    EXPECT_EQ(Trimmed(text.cboVar), kStrings);
+    EXPECT_EQ(text.cboVar.listIndex, 0);
+    d->rows[2].cboVar.SetText({});
+    d->rows[2].cboVar.TypeText("Oslo", messages);
+    EXPECT_EQ(text.cboVar.text, "Oslo");
+
+    // A bound Long field: six operators, Long and Double variables, whole numbers typed.
+    d->SelectField(0, 3);
+    WhereRow& number = d->rows[0];
+    EXPECT_EQ(number.txtVar.text, "CUSTNO");
+    EXPECT_EQ(number.cboOperator.ListCount(), 6);
+    EXPECT_EQ(Trimmed(number.cboVar), kNumeric);
+    const int beeps = messages.beeps;
+    number.cboVar.SetText({});
+    number.cboVar.TypeText("-1a2", messages);
+    EXPECT_EQ(number.cboVar.text, "-12");
+    EXPECT_EQ(messages.beeps, beeps + 1);
+
+    // A bound Double field takes only whole numbers from the keyboard, stored as a Double.
+    d->SelectField(1, 5);
+    WhereRow& real = d->rows[1];
+    EXPECT_EQ(real.txtVar.text, "PRICE");
+    EXPECT_EQ(Trimmed(real.cboVar), kNumeric);
+    real.cboVar.SetText({});
+    real.cboVar.TypeText("7.5", messages);
+    EXPECT_EQ(real.cboVar.text, "75");
+    real.cboVar.SetText("7");
+
+    // An unbound field and field 0 leave the row empty.
+    d->SelectField(3, 1);
+    EXPECT_EQ(d->rows[3].cboField.text, " 1");
+    EXPECT_EQ(d->rows[3].txtVar.text, "");
+    d->SelectField(4, 3);
+    d->SelectField(4, 0);
+    ExpectEmptyRow(*d, 4);
+
+    ExpectAccepted(*d, "", "Customers F=3: CUSTNO=-12 F=5: PRICE=7 F=7: CITY=Oslo");
+    EXPECT_EQ(Working(27), WhereImage("Customers", "", {{0, {3, 0, 8, "-12"}}, {1, {5, 0, 9, "7"}}, {2, {7, 0, 10, "Oslo"}}}));
+}
+
+TEST_F(WhereDialogs, AFieldChoiceResetsTheOperatorAndVariable)
+{
+    auto d = OpenOnCustomers();
+    d->SelectField(0, 3);
+    d->rows[0].cboOperator.Select(4);
+    d->rows[0].cboVar.Select(IndexOf(d->rows[0].cboVar, "NUMBER"));
+    d->SelectField(0, 5);
+    EXPECT_EQ(d->rows[0].cboOperator.text, "=");
+    EXPECT_EQ(RTrimBlanks(d->rows[0].cboVar.text), "AMOUNT");
+}
+
+TEST_F(WhereDialogs, ChoosingATableEmptiesEveryRow)
+{
+    auto d = OpenOnCustomers(34);
+    d->SelectField(0, 3);
+    d->SelectField(4, 7);
+    d->rows[4].cboOperator.Select(1);
+    d->SelectTable(IndexOf(d->cboName, "Customers")); // also the same table again
+    for (int i = 0; i < 5; ++i)
+        ExpectEmptyRow(*d, i);
+    d->SelectField(1, 7);
+    d->SelectTable(IndexOf(d->cboName, "Orders"));
+    ExpectEmptyRow(*d, 1);
+    ExpectAccepted(*d, "", "Orders");
+    EXPECT_EQ(Working(34), WhereImage("Orders", "", {}));
+}
+
+TEST_F(WhereDialogs, RowsWriteTheirConditionsInOrderAfterTheErrorLabel)
+{
+    auto d = OpenOnCustomers(29);
+    d->SelectField(0, 3);
+    d->rows[0].cboVar.Select(IndexOf(d->rows[0].cboVar, "NUMBER"));
+    d->SelectField(4, 7);
+    d->rows[4].cboOperator.Select(1);
+    d->rows[4].cboVar.Select(IndexOf(d->rows[4].cboVar, "TOWN"));
+    d->SelectField(2, 5);
+    d->rows[2].cboOperator.Select(5);
+    d->rows[2].cboVar.SetText("100");
+    d->cboLabel.SetText("END");
+    ExpectAccepted(*d, "", "Customers E=END F=3: CUSTNO=NUMBER F=5: PRICE>=100 F=7: CITY<>TOWN");
+    EXPECT_EQ(Working(29), WhereImage("Customers", "END", {{0, {3, 0, 0, "NUMBER"}}, {2, {5, 5, 9, "100"}}, {4, {7, 1, 2, "TOWN"}}}));
+}
+
+TEST_F(WhereDialogs, AFailingRowStopsOkThereAndAddsNothing)
+{
+    auto d = OpenOnCustomers();
+    d->SelectField(0, 3);
+    d->SelectField(1, 3);
+    d->rows[1].cboVar.SetText({}); // a Long field needs a whole number
+    d->SelectField(2, 7);
+    ExpectRefusedKeeping(*d, d->rows[1].cboVar);
+    d->rows[1].cboVar.SetText("1.5");
+    ExpectRefusedKeeping(*d, d->rows[1].cboVar);
+    d->SelectField(3, 5);
+    d->rows[3].cboVar.SetText("  ");
+    d->rows[1].cboVar.SetText("15");
+    ExpectRefusedKeeping(*d, d->rows[3].cboVar); // a Double field needs a number
+    d->rows[3].cboVar.SetText("2.50");
+    ExpectAccepted(*d, "", "Customers F=3: CUSTNO=AMOUNT F=3: CUSTNO=15 F=7: CITY=CITY F=5: PRICE=2.5");
+}
+
+TEST_F(WhereDialogs, AStringRowWithoutStringVariablesNeedsATypedValue)
+{
+    for (int slot : {2, 5, 7})
+        app.PrgHdr_Variable[slot] = EmptyVariable;
+    auto d = OpenOnCustomers();
+    d->SelectField(0, 7);
+    EXPECT_EQ(d->rows[0].cboVar.ListCount(), 0);
+    EXPECT_EQ(d->rows[0].cboVar.listIndex, -1);
+    ExpectRefusedKeeping(*d, d->rows[0].cboVar);
+    d->rows[0].cboVar.TypeText("Bergen", messages);
+    ExpectAccepted(*d, "", "Customers F=7: CITY=Bergen");
+    EXPECT_EQ(Working(27), WhereImage("Customers", "", {{0, {7, 0, 10, "Bergen"}}}));
+
+    // With String variables declared, an emptied text is the empty String.
+    auto e = OpenOnCustomers();
+    Declare(8, dtString, "STREET");
+    e->SelectField(0, 7);
+    e->rows[0].cboVar.SetText({});
+    ExpectAccepted(*e, "", "Customers F=7: CITY=");
+    EXPECT_EQ(Working(27), WhereImage("Customers", "", {{0, {7, 0, 10, ""}}}));
+}
+
+DBWhereParm StoredWhere(const std::string& table)
+{
+    DBWhereParm r;
+    r.TableName.set(table);
+    r.OnError.Label.set("LOOP");
+    return r;
+}
+
+TEST_F(WhereDialogs, ModifyShowsEachStoredRow)
+{
+    DBWhereParm stored = StoredWhere("Customers");
+    stored.FieldNo[0] = 7; // a declared variable
+    stored.Operator[0] = 1;
+    stored.Var[0] = Var("TOWN");
+    stored.FieldNo[1] = 3; // a typed constant
+    stored.Operator[1] = 3;
+    stored.Var[1] = Constant(dtLongConst, "42");
+    stored.FieldNo[3] = 5; // a variable no longer declared
+    stored.Operator[3] = 2;
+    stored.Var[3].Type = dtDouble;
+    stored.Var[3].Name.set("RATE");
+    auto d = Open<WhereDialog>(34, stored, "W");
+    EXPECT_EQ(d->cboName.text, "Customers");
+    EXPECT_EQ(d->cboLabel.text, "LOOP");
+    EXPECT_EQ(d->rows[0].cboField.text, " 7");
+    EXPECT_EQ(d->rows[0].txtVar.text, "CITY");
+    EXPECT_EQ(d->rows[0].cboOperator.text, "<>");
+    EXPECT_EQ(RTrimBlanks(d->rows[0].cboVar.text), "TOWN");
+    EXPECT_EQ(d->rows[1].cboOperator.text, ">");
+    EXPECT_EQ(d->rows[1].cboVar.text, "42");
+    EXPECT_EQ(d->rows[1].cboVar.listIndex, -1);
+    EXPECT_EQ(RTrimBlanks(d->rows[3].cboVar.text), "AMOUNT");
+    ExpectEmptyRow(*d, 2);
+    ExpectEmptyRow(*d, 4);
+    ExpectAccepted(*d, "W", "Customers E=LOOP F=7: CITY<>TOWN F=3: CUSTNO>42 F=5: PRICE<AMOUNT");
+    EXPECT_EQ(Working(34), WhereImage("Customers", "LOOP",
+                                      {{0, {7, 1, 2, "TOWN"}}, {1, {3, 3, 8, "42"}}, {3, {5, 2, 0, "AMOUNT"}}}));
+}
+
+TEST_F(WhereDialogs, ModifyOpensRowsWithoutABindingEmpty)
+{
+    DBWhereParm stored = StoredWhere("Customers");
+    stored.FieldNo[0] = 1; // bound to nothing
+    stored.Var[0] = Var("COUNT");
+    stored.FieldNo[1] = 30; // past the table's fields
+    stored.Operator[1] = 4;
+    stored.Var[1] = Var("COUNT");
+    stored.FieldNo[2] = -2;
+    stored.FieldNo[3] = 7; // a String field, with an operator only numbers have
+    stored.Operator[3] = 4;
+    stored.Var[3] = Var("NAME");
+    auto d = Open<WhereDialog>(27, stored, "");
+    for (int i : {0, 1, 2, 4})
+        ExpectEmptyRow(*d, i);
+    EXPECT_EQ(d->rows[3].cboOperator.text, "=");
+    ExpectAccepted(*d, "", "Customers E=LOOP F=7: CITY=NAME");
+    EXPECT_EQ(Working(27), WhereImage("Customers", "LOOP", {{3, {7, 0, 2, "NAME"}}}));
+}
+
+TEST_F(WhereDialogs, ATableNoLongerDeclaredOpensTheFirstTableWithEmptyRows)
+{
+    app.PrgHdr_DBTable[2].Field[2] = Var("COUNT"); // the first table binds the stored field too
+    DBWhereParm stored = StoredWhere("Gone");
+    stored.FieldNo[0] = 3;
+    stored.Var[0] = Var("COUNT");
+    auto d = Open<WhereDialog>(29, stored, "");
+    EXPECT_EQ(d->cboName.text, "Archive");
+    ExpectEmptyRow(*d, 0);
+    ExpectAccepted(*d, "", "Archive E=LOOP");
+    EXPECT_EQ(Working(29), WhereImage("Archive", "LOOP", {}));
+}
+
 // ---- Every database line of the every-function application ----
 TEST(DatabaseLines, AnUnchangedLineWritesItsListTextBack)
 {
