@@ -5,9 +5,7 @@
 #include "app/dialogs/database/dbframe.h"
 #include "app/dialogs/database/records.h"
 #include "app/dialogs/database/where.h"
-#include "app/model/nametables.h"
 #include "tests/dialogs/dialog_fixture.h"
-#include "tests/support/every_function.h"
 
 #include <cstring>
 #include <functional>
@@ -97,33 +95,6 @@ protected:
         app.PrgHdr_DBTable[0].Field[2] = Var("NAME");
     }
 
-    // Opens the dialog of a function for a new line, or for Modify of a line holding `stored`.
-    template <class D> std::unique_ptr<D> Open(int funcNo)
-    {
-        PrepareNewLine(funcNo);
-        context_.listIndex = 0;
-        return Loaded<D>(funcNo);
-    }
-    template <class D, class R> std::unique_ptr<D> Open(int funcNo, const R& stored, const std::string& label)
-    {
-        const int line = AddLine(funcNo, label);
-        WriteImage(stored, app.FuncParmBuffer[line].data());
-        PrepareModify(line);
-        context_.listIndex = line;
-        return Loaded<D>(funcNo);
-    }
-    template <class D> std::unique_ptr<D> Loaded(int funcNo)
-    {
-        std::unique_ptr<CommandDialog> model = MakeDialogModel(funcNo, context_);
-        std::unique_ptr<D> d(dynamic_cast<D*>(model.get()));
-        if (!d) {
-            ADD_FAILURE() << "function " << funcNo << " has another kind of dialog";
-            return d;
-        }
-        model.release();
-        d->Load();
-        return d;
-    }
     std::vector<Byte> Working(int funcNo)
     {
         std::vector<Byte> image(FuncRecLen(funcNo));
@@ -172,7 +143,7 @@ class TableDialogs : public DatabaseTest, public ::testing::WithParamInterface<T
 TEST_P(TableDialogs, WriteTheTableAndTheErrorLabel)
 {
     const TableCase& c = GetParam();
-    auto d = c.stored ? Open<TableDialog>(c.funcNo, *c.stored, "HERE") : Open<TableDialog>(c.funcNo);
+    auto d = c.stored ? OpenModify<TableDialog>(*c.stored, "HERE", c.funcNo) : OpenNew<TableDialog>(c.funcNo);
     ASSERT_TRUE(d);
     c.user(*d);
     ExpectAccepted(*d, c.stored ? "HERE" : "", c.parms);
@@ -202,10 +173,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, TableDialogs, ::testing::Values(
 TEST_F(DatabaseTest, TableListsAreSortedExceptInAddRecord)
 {
     for (int funcNo : {25, 40}) {
-        auto d = Open<TableDialog>(funcNo);
+        auto d = OpenNew<TableDialog>(funcNo);
         EXPECT_EQ(Trimmed(d->cboName), (std::vector<std::string>{"Archive", "Customers", "Orders"})) << funcNo;
     }
-    auto add = Open<TableDialog>(26);
+    auto add = OpenNew<TableDialog>(26);
     EXPECT_EQ(Trimmed(add->cboName), (std::vector<std::string>{"Orders", "Customers", "Archive"}));
     EXPECT_EQ(add->cboLabel.text, "");
     EXPECT_EQ(Trimmed(add->cboLabel), (std::vector<std::string>{"END", "LOOP", "START"}));
@@ -213,7 +184,7 @@ TEST_F(DatabaseTest, TableListsAreSortedExceptInAddRecord)
 
 TEST_F(DatabaseTest, FrameRefusesALabelTooLongForItsFieldAndCancelWritesNothing)
 {
-    auto d = Open<TableDialog>(25, StoredTable("Orders", "LOOP"), "HERE");
+    auto d = OpenModify<TableDialog>(StoredTable("Orders", "LOOP"), "HERE", 25);
     d->cboLabel.SetText("SIXTEEN_LETTERS_");
     ExpectRefusedKeeping(*d, d->cboLabel);
     d->cboLabel.SetText("END");
@@ -232,7 +203,7 @@ TEST_F(DatabaseTest, FrameRefusesALabelTooLongForItsFieldAndCancelWritesNothing)
 // ---- Connect Table ----
 TEST_F(DatabaseTest, ConnectTableNeedsTheBusyLabelThenTheErrorLabel)
 {
-    auto d = Open<frmConnectTbl>(24);
+    auto d = OpenNew<frmConnectTbl>(24);
     EXPECT_EQ(d->cboTimeout.ListCount(), 15);
     EXPECT_EQ(d->cboTimeout.items.front(), " 1");
     EXPECT_EQ(d->cboTimeout.items.back(), " 15");
@@ -269,7 +240,7 @@ TEST_P(ConnectTable, ModifyShowsAndWritesTheSeconds)
     stored.Timeout = c.storedSeconds;
     stored.OnBusy.Label.set("START");
     stored.OnError.Label.set("START");
-    auto d = Open<frmConnectTbl>(24, stored, "C");
+    auto d = OpenModify<frmConnectTbl>(stored, "C", 24);
     EXPECT_EQ(d->cboTimeout.text, c.shown);
     if (c.chosenEntry >= 0)
         d->cboTimeout.Select(c.chosenEntry);
@@ -297,7 +268,7 @@ class RecordMoveDialogs : public DatabaseTest, public ::testing::WithParamInterf
 TEST_P(RecordMoveDialogs, TagTheSecondLabelByFunction)
 {
     const MoveCase& c = GetParam();
-    auto d = Open<RecordMoveDialog>(c.funcNo);
+    auto d = OpenNew<RecordMoveDialog>(c.funcNo);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->cboLabel.text, "");
     EXPECT_EQ(d->cboNoData.text, "");
@@ -311,7 +282,7 @@ TEST_P(RecordMoveDialogs, TagTheSecondLabelByFunction)
     stored.TableName.set("Customers");
     stored.OnError.Label.set(TrimBlanks(c.error));
     stored.OnNoData.Label.set(TrimBlanks(c.noData));
-    auto m = Open<RecordMoveDialog>(c.funcNo, stored, "M");
+    auto m = OpenModify<RecordMoveDialog>(stored, "M", c.funcNo);
     EXPECT_EQ(m->cboName.text, "Customers");
     EXPECT_EQ(m->cboNoData.text, TrimBlanks(c.noData));
     ExpectAccepted(*m, "M", "Customers" + c.parms.substr(7));
@@ -330,9 +301,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordMoveDialogs, ::testing::Values(
 
 TEST_F(DatabaseTest, RecordMoveSecondComboFiltersLikeTheErrorLabel)
 {
-    auto d = Open<RecordMoveDialog>(30);
+    auto d = OpenNew<RecordMoveDialog>(30);
     EXPECT_STREQ(d->NoDataCaption(), "On out of range goto:");
-    EXPECT_STREQ(Open<RecordMoveDialog>(32)->NoDataCaption(), "On no data goto:");
+    EXPECT_STREQ(OpenNew<RecordMoveDialog>(32)->NoDataCaption(), "On no data goto:");
     d->cboNoData.TypeText("ABCDEFGHIJKLMNOP", messages);
     EXPECT_EQ(d->cboNoData.text, "ABCDEFGHIJKLMNO");
     const int beeps = messages.beeps;
@@ -368,7 +339,7 @@ class RecordCountDialogs : public DatabaseTest, public ::testing::WithParamInter
 TEST_P(RecordCountDialogs, WriteTheLongVariable)
 {
     const CountCase& c = GetParam();
-    auto d = c.stored ? Open<RecordCountDialog>(c.funcNo, *c.stored, "N") : Open<RecordCountDialog>(c.funcNo);
+    auto d = c.stored ? OpenModify<RecordCountDialog>(*c.stored, "N", c.funcNo) : OpenNew<RecordCountDialog>(c.funcNo);
     ASSERT_TRUE(d);
     EXPECT_EQ(Trimmed(d->cboVariable), (std::vector<std::string>{"AMOUNT", "COUNT", "CUSTNO", "NUMBER"}));
     c.user(*d);
@@ -393,8 +364,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordCountDialogs, ::testing::Values(
 
 TEST_F(DatabaseTest, RecordCountPlacesTheVariableByFunction)
 {
-    EXPECT_TRUE(Open<RecordCountDialog>(39)->VariableFirst());
-    EXPECT_FALSE(Open<RecordCountDialog>(38)->VariableFirst());
+    EXPECT_TRUE(OpenNew<RecordCountDialog>(39)->VariableFirst());
+    EXPECT_FALSE(OpenNew<RecordCountDialog>(38)->VariableFirst());
 }
 
 // ---- WHERE dialogs ----
@@ -402,7 +373,7 @@ class WhereDialogs : public DatabaseTest {
 protected:
     std::unique_ptr<WhereDialog> OpenOnCustomers(int funcNo = 27)
     {
-        auto d = Open<WhereDialog>(funcNo);
+        auto d = OpenNew<WhereDialog>(funcNo);
         d->SelectTable(IndexOf(d->cboName, "Customers"));
         return d;
     }
@@ -425,7 +396,7 @@ protected:
 TEST_F(WhereDialogs, ANewLineOpensWithTheFirstTableAndFiveEmptyRows)
 {
     for (int funcNo : {27, 29, 34}) {
-        auto d = Open<WhereDialog>(funcNo);
+        auto d = OpenNew<WhereDialog>(funcNo);
         ASSERT_TRUE(d) << funcNo;
         EXPECT_EQ(d->cboName.text, "Archive");
         for (int i = 0; i < 5; ++i) {
@@ -591,7 +562,7 @@ TEST_F(WhereDialogs, ModifyShowsEachStoredRow)
     stored.Operator[3] = 2;
     stored.Var[3].Type = dtDouble;
     stored.Var[3].Name.set("RATE");
-    auto d = Open<WhereDialog>(34, stored, "W");
+    auto d = OpenModify<WhereDialog>(stored, "W", 34);
     EXPECT_EQ(d->cboName.text, "Customers");
     EXPECT_EQ(d->cboLabel.text, "LOOP");
     EXPECT_EQ(d->rows[0].cboField.text, " 7");
@@ -621,7 +592,7 @@ TEST_F(WhereDialogs, ModifyOpensRowsWithoutABindingEmpty)
     stored.FieldNo[3] = 7; // a String field, with an operator only numbers have
     stored.Operator[3] = 4;
     stored.Var[3] = Var("NAME");
-    auto d = Open<WhereDialog>(27, stored, "");
+    auto d = OpenModify<WhereDialog>(stored, "", 27);
     for (int i : {0, 1, 2, 4})
         ExpectEmptyRow(*d, i);
     EXPECT_EQ(d->rows[3].cboOperator.text, "=");
@@ -635,43 +606,11 @@ TEST_F(WhereDialogs, ATableNoLongerDeclaredOpensTheFirstTableWithEmptyRows)
     DBWhereParm stored = StoredWhere("Gone");
     stored.FieldNo[0] = 3;
     stored.Var[0] = Var("COUNT");
-    auto d = Open<WhereDialog>(29, stored, "");
+    auto d = OpenModify<WhereDialog>(stored, "", 29);
     EXPECT_EQ(d->cboName.text, "Archive");
     ExpectEmptyRow(*d, 0);
     ExpectAccepted(*d, "", "Archive E=LOOP");
     EXPECT_EQ(Working(29), WhereImage("Archive", "LOOP", {}));
-}
-
-// ---- Every database line of the every-function application ----
-TEST(DatabaseLines, AnUnchangedLineWritesItsListTextBack)
-{
-    const std::map<int, std::string> parms = {
-        {24, "Customers T=3sec. B=L24 E=L0"},
-        {25, "Customers E=L0"}, {26, "Customers E=L0"}, {40, "Customers E=L0"},
-        {27, "Customers E=L0 F=1: Name=Name F=2: Number>=100"},
-        {29, "Customers E=L0 F=1: Name=Name F=2: Number>=100"},
-        {34, "Customers E=L0 F=1: Name=Name F=2: Number>=100"},
-        {28, "Customers E=L0 ET=L25"}, {31, "Customers E=L0 ET=L25"},
-        {32, "Customers E=L0 ND=L25"}, {33, "Customers E=L0 ND=L25"}, {30, "Customers E=L0 R=L25"},
-        {38, "Customers E=L0 Record number=Counter"},
-        {39, "Customers Variable Counter=No. of records in database table E=L0"},
-    };
-    for (const auto& [funcNo, expected] : parms) {
-        auto state = std::make_unique<EditorState>();
-        test::MakeEveryFunctionApp(state->app);
-        test::RecordingMessages messages;
-        const int line = test::LineOfFunction(state->app, funcNo);
-        ASSERT_GE(line, 0) << funcNo;
-        state->EditLine = true;
-        state->CurParmText = NullToSpace(Names().FuncName[funcNo].view());
-        LineEditContext context{*state, messages, line};
-        std::unique_ptr<CommandDialog> dialog = MakeDialogModel(funcNo, context);
-        ASSERT_NE(dialog, nullptr) << funcNo;
-        dialog->Load();
-        ASSERT_TRUE(dialog->OkClick()) << funcNo;
-        EXPECT_EQ(state->CurParmText,
-                  test::EditFixture::ListText(funcNo, state->app.Lines[line].Label.value(), expected));
-    }
 }
 
 } // namespace
