@@ -5,9 +5,13 @@
 #include "app/dialogs/database/dbframe.h"
 #include "app/dialogs/database/records.h"
 #include "app/dialogs/database/where.h"
+#include "app/model/nametables.h"
 #include "tests/dialogs/dialog_fixture.h"
+#include "tests/support/damaged_records.h"
+#include "tests/support/every_function.h"
 
 #include <cstring>
+#include <algorithm>
 #include <functional>
 
 namespace tolmar {
@@ -611,6 +615,56 @@ TEST_F(WhereDialogs, ATableNoLongerDeclaredOpensTheFirstTableWithEmptyRows)
     ExpectEmptyRow(*d, 0);
     ExpectAccepted(*d, "", "Archive E=LOOP");
     EXPECT_EQ(Working(29), WhereImage("Archive", "LOOP", {}));
+}
+
+// ---- Damaged files ----
+// Any table name, any field binding and any stored record: every database dialog opens
+// for a new line and for Modify, takes field choices and answers OK without an internal error.
+TEST(DamagedDatabase, EveryDialogOpensOverDamagedTablesAndRecords)
+{
+    constexpr int kRounds = 200;
+    for (const int funcNo : {24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 38, 39, 40}) {
+        std::mt19937 random(static_cast<unsigned>(funcNo) * 7919u);
+        for (int round = 0; round < kRounds; ++round) {
+            auto state = std::make_unique<EditorState>();
+            Application& app = state->app;
+            test::MakeEveryFunctionApp(app);
+            const int line = test::LineOfFunction(app, funcNo);
+            ASSERT_GE(line, 0) << funcNo;
+            app.PrgHdr_DBTable[1].Name.set("Archive");
+            for (int t = 0; t < 2; ++t) {
+                for (Variable& field : app.PrgHdr_DBTable[t].Field) {
+                    if (random() % 3 == 0)
+                        field.Type = static_cast<Long>(test::AnyStoredNumber(random));
+                    if (random() % 4 == 0)
+                        field.Name.set(random() % 2 ? "Name" : "Gone");
+                }
+            }
+            test::DamageOneName(app.PrgHdr_DBTable, kMaxTables, [](DBTable& t) -> auto& { return t.Name; }, random);
+            test::DamageLine(app, line, random);
+            test::DamageSomeNames(app, random);
+            const std::string record = test::RecordHex(app, line);
+            for (const bool modify : {false, true}) {
+                test::RecordingMessages messages;
+                state->EditLine = modify;
+                state->CurLine.FuncNo = static_cast<Integer>(funcNo);
+                state->CurParmText = NullToSpace(Names().FuncName[funcNo].view());
+                LineEditContext context{*state, messages, line};
+                const std::string error = test::ProgramErrorOf([&] {
+                    std::unique_ptr<CommandDialog> dialog = MakeDialogModel(funcNo, context);
+                    dialog->Load();
+                    if (auto* where = dynamic_cast<WhereDialog*>(dialog.get())) {
+                        where->SelectField(static_cast<int>(random() % 5), static_cast<int>(random() % 25));
+                        where->OkClick();
+                        where->SelectTable(static_cast<int>(random() % std::max(1, where->cboName.ListCount())));
+                        where->SelectField(static_cast<int>(random() % 5), static_cast<int>(random() % 25));
+                    }
+                    dialog->OkClick();
+                });
+                ASSERT_EQ(error, "") << "function " << funcNo << (modify ? " Modify" : " new") << ", record " << record;
+            }
+        }
+    }
 }
 
 } // namespace
