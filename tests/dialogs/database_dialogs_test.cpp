@@ -520,7 +520,10 @@ TEST_F(WhereDialogs, AFailingRowStopsOkThereAndAddsNothing)
     d->rows[1].cboVar.SetText("15");
     ExpectRefusedKeeping(*d, d->rows[3].cboVar); // a Double field needs a number
     d->rows[3].cboVar.SetText("2.50");
-    ExpectAccepted(*d, "", "Customers F=3: CUSTNO=AMOUNT F=3: CUSTNO=15 F=7: CITY=CITY F=5: PRICE=2.5");
+    d->rows[2].cboVar.SetText(std::string(28, 'x')); // pasted: longer than a value's 27 characters
+    ExpectRefusedKeeping(*d, d->rows[2].cboVar);
+    d->rows[2].cboVar.SetText(std::string(27, 'x'));
+    ExpectAccepted(*d, "", "Customers F=3: CUSTNO=AMOUNT F=3: CUSTNO=15 F=7: CITY=" + std::string(27, 'x') + " F=5: PRICE=2.5");
 }
 
 TEST_F(WhereDialogs, AStringRowWithoutStringVariablesNeedsATypedValue)
