@@ -648,21 +648,13 @@ TEST(DamagedDatabase, EveryDialogOpensOverDamagedTablesAndRecords)
             test::DamageSomeNames(app, random);
             const std::string record = test::RecordHex(app, line);
             for (const bool modify : {false, true}) {
-                test::RecordingMessages messages;
-                state->EditLine = modify;
-                state->CurLine.FuncNo = static_cast<Integer>(funcNo);
-                state->CurParmText = NullToSpace(Names().FuncName[funcNo].view());
-                LineEditContext context{*state, messages, line};
-                const std::string error = test::ProgramErrorOf([&] {
-                    std::unique_ptr<CommandDialog> dialog = MakeDialogModel(funcNo, context);
-                    dialog->Load();
-                    if (auto* where = dynamic_cast<WhereDialog*>(dialog.get())) {
+                const std::string error = test::ProgramErrorOfDialog(*state, funcNo, line, modify, [&random](CommandDialog& dialog) {
+                    if (auto* where = dynamic_cast<WhereDialog*>(&dialog)) {
                         where->SelectField(static_cast<int>(random() % 5), static_cast<int>(random() % 25));
                         where->OkClick();
                         where->SelectTable(static_cast<int>(random() % std::max(1, where->cboName.ListCount())));
                         where->SelectField(static_cast<int>(random() % 5), static_cast<int>(random() % 25));
                     }
-                    dialog->OkClick();
                 });
                 ASSERT_EQ(error, "") << "function " << funcNo << (modify ? " Modify" : " new") << ", record " << record;
             }

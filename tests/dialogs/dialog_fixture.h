@@ -100,4 +100,22 @@ protected:
     LineEditContext context_{*state, messages, -1};
 };
 
+// Opens the dialog of `funcNo` on line `line` (Modify) or for a new line, lets `user` act
+// on it, presses OK, and returns the text of the internal error this raised ("" for none).
+template <class User>
+std::string ProgramErrorOfDialog(EditorState& state, int funcNo, int line, bool modify, User&& user)
+{
+    RecordingMessages messages;
+    state.EditLine = modify;
+    state.CurLine.FuncNo = static_cast<Integer>(funcNo);
+    state.CurParmText = NullToSpace(Names().FuncName[funcNo].view());
+    LineEditContext context{state, messages, line};
+    return ProgramErrorOf([&] {
+        std::unique_ptr<CommandDialog> dialog = MakeDialogModel(funcNo, context);
+        dialog->Load();
+        user(*dialog);
+        dialog->OkClick();
+    });
+}
+
 } // namespace tolmar::test
