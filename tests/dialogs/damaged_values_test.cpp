@@ -37,16 +37,7 @@ TEST(DamagedValues, EveryDialogOpensAndClosesOnAnyStoredValue)
             if (round % 2)
                 test::DamageSomeNames(state->app, random);
             const std::string record = test::RecordHex(state->app, line);
-            test::RecordingMessages messages;
-            state->EditLine = true;
-            state->CurLine.FuncNo = static_cast<Integer>(funcNo);
-            state->CurParmText = NullToSpace(Names().FuncName[funcNo].view());
-            LineEditContext context{*state, messages, line};
-            const std::string error = test::ProgramErrorOf([&] {
-                std::unique_ptr<CommandDialog> dialog = MakeDialogModel(funcNo, context);
-                dialog->Load();
-                dialog->OkClick();
-            });
+            const std::string error = test::ProgramErrorOfDialog(*state, funcNo, line, true, [](CommandDialog&) {});
             if (!error.empty()) {
                 ADD_FAILURE() << "function " << funcNo << ", record " << record << ": " << error;
                 break;
