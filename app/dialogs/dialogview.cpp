@@ -6,6 +6,7 @@
 #include "app/widgets/centerform.h"
 #include "app/widgets/keyadapter.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -180,6 +182,23 @@ QCheckBox* CommandDialogView::Check(CheckBox& box, const QString& caption, std::
     return widget;
 }
 
+QRadioButton* CommandDialogView::Option(CheckBox& box, const QString& caption, std::function<void()> clicked)
+{
+    auto* widget = new QRadioButton(caption, this);
+    // The model keeps the group: a click selects this button, and Refresh shows the rest.
+    widget->setAutoExclusive(false);
+    auto b = std::make_unique<Binding>();
+    b->widget = widget;
+    b->control = &box;
+    b->check = &box;
+    connect(widget, &QRadioButton::clicked, this, [this, clicked] {
+        clicked();
+        AfterModelChange();
+    });
+    bindings_.push_back(std::move(b));
+    return widget;
+}
+
 QLabel* CommandDialogView::Caption(const QString& text, const Control* follows)
 {
     auto* label = new QLabel(text, this);
@@ -255,7 +274,7 @@ void CommandDialogView::Refresh()
             if (FromBox(edit->text()) != b->box->text)
                 edit->setText(ToQt(b->box->text));
         } else if (b->check) {
-            static_cast<QCheckBox*>(b->widget)->setChecked(b->check->checked);
+            static_cast<QAbstractButton*>(b->widget)->setChecked(b->check->checked);
         } else if (b->show) {
             b->show();
         }

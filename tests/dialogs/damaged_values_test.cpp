@@ -37,25 +37,10 @@ TEST(DamagedValues, EveryDialogOpensAndClosesOnAnyStoredValue)
             if (round % 2)
                 test::DamageSomeNames(state->app, random);
             const std::string record = test::RecordHex(state->app, line);
-            test::RecordingMessages messages;
-            state->EditLine = true;
-            state->CurLine.FuncNo = static_cast<Integer>(funcNo);
-            state->CurParmText = NullToSpace(Names().FuncName[funcNo].view());
-            LineEditContext context{*state, messages, line};
             // Modify of the damaged line, then a new line over the same declarations.
-            std::string error = test::ProgramErrorOf([&] {
-                std::unique_ptr<CommandDialog> dialog = MakeDialogModel(funcNo, context);
-                dialog->Load();
-                dialog->OkClick();
-            });
-            if (error.empty()) {
-                state->EditLine = false;
-                error = test::ProgramErrorOf([&] {
-                    std::unique_ptr<CommandDialog> dialog = MakeDialogModel(funcNo, context);
-                    dialog->Load();
-                    dialog->OkClick();
-                });
-            }
+            std::string error = test::ProgramErrorOfDialog(*state, funcNo, line, true, [](CommandDialog&) {});
+            if (error.empty())
+                error = test::ProgramErrorOfDialog(*state, funcNo, line, false, [](CommandDialog&) {});
             if (!error.empty()) {
                 ADD_FAILURE() << "function " << funcNo << ", record " << record << ": " << error;
                 break;
