@@ -15,6 +15,18 @@
 namespace tolmar {
 namespace {
 
+// One case of a dialog: what the user does after opening it, the list text, and the
+// record expected (the initial or stored record changed by hand).
+template <class D, class R>
+struct Case {
+    const char* name;
+    std::function<void(D&)> user;
+    std::string parms;
+    std::function<void(R&)> expect;
+};
+template <class D, class R>
+void PrintTo(const Case<D, R>& c, std::ostream* os) { *os << c.name; }
+
 // Declarations out of alphabetical order, so that the sorted lists differ from the slot
 // order: String variables FILE (slot 4) and NAME (slot 2) show as FILE, NAME; message
 // paths MSGS, ARCHIVE show as ARCHIVE, MSGS; general paths PROGS, BIN keep slot order.
@@ -45,6 +57,28 @@ protected:
         return folder;
     }
     std::string Missing() const { return root_ + "/missing"; }
+    // Runs the case's actions on the open dialog, accepts it, and checks the list text and
+    // the record: `expected` is the record before the case's own changes.
+    template <class D, class R>
+    void ExpectCase(D& d, const Case<D, R>& c, R expected)
+    {
+        c.user(d);
+        ExpectAccepted(d, "", c.parms);
+        c.expect(expected);
+        EXPECT_EQ(ImageOf(app.WorkingParm<R>(d.Form().funcNo)), ImageOf(expected));
+    }
+
+    // Cancel hands nothing back and leaves the working record as it was.
+    template <class R>
+    void ExpectCancelKeeps(CommandDialog& d)
+    {
+        const R before = app.WorkingParm<R>(d.Form().funcNo);
+        d.CancelClick();
+        EXPECT_FALSE(d.IsOpen());
+        EXPECT_FALSE(state->ParmOK);
+        EXPECT_EQ(ImageOf(app.WorkingParm<R>(d.Form().funcNo)), ImageOf(before));
+    }
+
     std::string root_;
     static FixedText<28> Name28(const std::string& s) { return FixedText<28>::of(s); }
     static LabelRef Label(const std::string& s)
@@ -55,18 +89,6 @@ protected:
     }
 };
 
-// One case of a dialog: what the user does after opening it, the list text, and the
-// record expected (the initial or stored record changed by hand).
-template <class D, class R>
-struct Case {
-    const char* name;
-    std::function<void(D&)> user;
-    std::string parms;
-    std::function<void(R&)> expect;
-};
-template <class D, class R>
-void PrintTo(const Case<D, R>& c, std::ostream* os) { *os << c.name; }
-
 // ---- Say File ----
 using SayFileCase = Case<frmSayFile, SayFileParm>;
 class SayFileDialog : public SpeechDialogs, public ::testing::WithParamInterface<SayFileCase> {};
@@ -75,13 +97,10 @@ TEST_P(SayFileDialog, NewLineWritesTheRecordAndTheListText)
 {
     const SayFileCase& c = GetParam();
     auto d = OpenNew<frmSayFile>();
-    c.user(*d);
-    ExpectAccepted(*d, "", c.parms);
     SayFileParm expected;
     expected.PathVar = Name28("ARCHIVE"); // the alphabetically first of each list
     expected.FileVar = Var("FILE");
-    c.expect(expected);
-    EXPECT_EQ(WorkingImage<SayFileParm>(21), ImageOf(expected));
+    ExpectCase(*d, c, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SayFileDialog, ::testing::Values(
@@ -149,10 +168,7 @@ TEST_F(SpeechDialogs, SayFileRefusesOnlyLabelsTooLongAndCancelWritesNothing)
     d->cboLabel[0].SetText({});
     d->cboLabel[1].SetText("BAD\tLABEL");
     ExpectRefused(*d, d->cboLabel[1]);
-    const auto before = WorkingImage<SayFileParm>(21);
-    d->CancelClick();
-    EXPECT_FALSE(state->ParmOK);
-    EXPECT_EQ(WorkingImage<SayFileParm>(21), before);
+    ExpectCancelKeeps<SayFileParm>(*d);
 }
 
 // ---- Record Sound ----
@@ -164,14 +180,11 @@ TEST_P(RecordSoundDialog, NewLineWritesTheRecordAndTheListText)
     const RecordCase& c = GetParam();
     auto d = OpenNew<frmRecordSound>();
     d->cboLabel[2].SetText("SIL");
-    c.user(*d);
-    ExpectAccepted(*d, "", c.parms);
     RecordSoundParm expected;
     expected.PathVar = Name28("ARCHIVE");
     expected.FileVar = Var("FILE");
     expected.OnSilence.Label.set("SIL");
-    c.expect(expected);
-    EXPECT_EQ(WorkingImage<RecordSoundParm>(12), ImageOf(expected));
+    ExpectCase(*d, c, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RecordSoundDialog, ::testing::Values(
@@ -267,11 +280,8 @@ TEST_F(SpeechDialogs, RecordSoundModifyShowsTheStoredChoicesWhereverTheySort)
     ExpectAccepted(*d, "REC", "MSGS\\NAME RT= 30sec. BBR DHD=No S=LOOP 5sec. ");
     EXPECT_EQ(WorkingImage<RecordSoundParm>(12), ImageOf(stored));
     auto c = OpenModify<frmRecordSound>(stored, "REC");
-    const auto before = WorkingImage<RecordSoundParm>(12);
     c->txtRecordSec.SetText("5");
-    c->CancelClick();
-    EXPECT_FALSE(state->ParmOK);
-    EXPECT_EQ(WorkingImage<RecordSoundParm>(12), before);
+    ExpectCancelKeeps<RecordSoundParm>(*c);
 }
 
 // ---- Run ----
@@ -286,14 +296,11 @@ TEST_P(RunDialog, NewLineWritesTheRecordAndTheListText)
     EXPECT_EQ(d->cboPathVar.items, (std::vector<std::string>{"PROGS", "BIN"}));
     EXPECT_EQ(d->cboFileVar.items, (std::vector<std::string>{"NAME", "FILE"}));
     EXPECT_EQ(d->cboParmVar.items, (std::vector<std::string>{"FILE", "NAME"}));
-    c.user(*d);
-    ExpectAccepted(*d, "", c.parms);
     RunParm expected;
     expected.PathVar = Name28("PROGS");
     expected.Program = Var("NAME");
     expected.Parameters = Var("FILE");
-    c.expect(expected);
-    EXPECT_EQ(WorkingImage<RunParm>(53), ImageOf(expected));
+    ExpectCase(*d, c, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, RunDialog, ::testing::Values(
@@ -342,10 +349,7 @@ TEST_F(SpeechDialogs, RunRefusesABlankOrTooLongProgramAndTooLongParameters)
     d->cboParmVar.Select(1);
     d->cboLabel.SetText("SIXTEEN_LETTERS_");
     ExpectRefused(*d, d->cboLabel);
-    const auto before = WorkingImage<RunParm>(53);
-    d->CancelClick();
-    EXPECT_FALSE(state->ParmOK);
-    EXPECT_EQ(WorkingImage<RunParm>(53), before);
+    ExpectCancelKeeps<RunParm>(*d);
 }
 
 TEST_F(SpeechDialogs, RunModifyShowsTheStoredParametersAndKeepsAnEmptyText)
@@ -546,9 +550,7 @@ TEST_F(VoiceDialog, DeleteNeedsASelectionAndClearAsks)
     EXPECT_FALSE(d->cmdDelete.enabled);
     // Nothing selected: OK is refused with the focus on the file list.
     ExpectRefused(*d, d->filVoice);
-    beeps = messages.beeps;
-    d->CancelClick();
-    EXPECT_FALSE(state->ParmOK);
+    ExpectCancelKeeps<VoiceParm>(*d);
 }
 
 TEST_F(VoiceDialog, AMissingFolderIsReportedAndTheListShowsTheProgramsFolder)
@@ -753,10 +755,8 @@ TEST_F(SayNumberDialog, PartExampleAndModifyOfBothOptions)
                    "NUMBERS\\PRICE  Layout=1     After period=LOST\\thanks.vox  At the end=LOST\\cents.vox DHD=Yes H=END");
     EXPECT_EQ(WorkingImage<SayNumberParm>(16), ImageOf(stored));
     auto c = OpenModify<frmSayNo>(stored, "SAYNO");
-    const auto before = WorkingImage<SayNumberParm>(16);
     c->SetPlay(1, false);
-    c->CancelClick();
-    EXPECT_EQ(WorkingImage<SayNumberParm>(16), before);
+    ExpectCancelKeeps<SayNumberParm>(*c);
 }
 
 // ---- Every speech dialog, opened by Modify and accepted unchanged ----
