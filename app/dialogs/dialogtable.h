@@ -16,17 +16,28 @@
 #include "app/dialogs/telephony/hook.h"
 #include "app/dialogs/telephony/onevalue.h"
 #include "app/dialogs/telephony/prototype.h"
+#include "app/dialogs/telephony/recordsound.h"
+#include "app/dialogs/telephony/run.h"
+#include "app/dialogs/telephony/sayfile.h"
+#include "app/dialogs/telephony/saynumber.h"
 #include "app/dialogs/telephony/soundfilecount.h"
+#include "app/dialogs/telephony/voice.h"
 #include "app/dialogs/telephony/waitforcall.h"
 #include "app/dialogs/telephony/waitforkey.h"
 
 // Variable, flow, string, date and file dialogs.
 #include "app/dialogs/variables/assign.h"
 #include "app/dialogs/variables/condition.h"
+#include "app/dialogs/variables/filechecks.h"
 #include "app/dialogs/variables/jumps.h"
 #include "app/dialogs/variables/remark.h"
+#include "app/dialogs/variables/strings.h"
 
 // Database dialogs.
+#include "app/dialogs/database/connect.h"
+#include "app/dialogs/database/dbframe.h"
+#include "app/dialogs/database/records.h"
+#include "app/dialogs/database/where.h"
 
 #include <memory>
 #include <tuple>
@@ -67,13 +78,18 @@ inline constexpr auto kDialogRows = std::make_tuple(
     Row<frmDelay, 4>("Delay", 260),
     Row<frmCallOut, 5>("Call Out", 235),
     Row<frmGetKey, 7>("Get Keys", 310),
+    Row<frmRecordSound, 12>("Record Sound", 430, Sizable),
     Row<frmRSwitch, 15>("RSwitch", 460),
+    Row<frmSayNo, 16>("Say Number", 480),
+    Row<frmVoice, 18>("Voice", 530, Sizable),
     Row<frmWaitForCall, 19>("Wait for Call", 540, Sizable),
     Row<frmWaitForKey, 20>("Wait for Key", 550),
+    Row<frmSayFile, 21>("Say File", 470, Sizable),
     Row<frmDialNo, 37>("Dial No.", 280),
     Row<frmGetChNo, 41>("Get Channel No.", 295),
     Row<frmOnOffHook, 43>("On/Off Hook", 395, Sizable),
     Row<frmSoundFileCounter, 52>("Sound File Counter", 492, Sizable),
+    Row<frmRun, 53>("Run", 465),
     Row<frmCTBusCon, 54>("CT Bus Connect", 110),
     Row<frmPrototype, 55>("Prototype", 110, Fixed, kUnfilteredLabel),
 
@@ -83,9 +99,31 @@ inline constexpr auto kDialogRows = std::make_tuple(
     Row<frmGosub, 9>("Gosub", 340),
     Row<frmGoto, 10>("Goto", 350),
     Row<frmRemark, 13>("Remark", 440),
-    Row<frmReturn, 14>("Return", 450)
+    Row<frmReturn, 14>("Return", 450),
+    Row<frmTrimStr, 44>("Trim String", 495),
+    Row<frmLenStr, 45>("Len String", 377),
+    Row<frmRightStr, 46>("Right String", 455),
+    Row<frmLeftStr, 47>("Left String", 373),
+    Row<frmInStr, 48>("In String", 365),
+    Row<frmCheckPath, 49>("Check Path", 240),
+    Row<frmCheckFile, 50>("Check File", 237),
+    Row<frmDeleteFile, 51>("Delete File", 265),
 
     // Database.
+    Row<frmConnectTbl, 24>("Connect Table", 600),
+    Row<frmDisconnectTbl, 25>("DisconnectTable", 600),
+    Row<frmAddRec, 26>("Add Record", 600),
+    Row<frmDeleteRec, 27>("Delete Record", 600),
+    Row<frmGetFirstRec, 28>("Get First Record", 600),
+    Row<frmSelectRec, 29>("SELECT Records", 600),
+    Row<frmInsertRec, 30>("Insert Record", 600),
+    Row<frmGetLastRec, 31>("Get Last Record", 600),
+    Row<frmGetNextRec, 32>("Get Next Record", 600),
+    Row<frmGetPrevRec, 33>("Get Previous Record", 600),
+    Row<frmUpdateRec, 34>("Update Record", 600),
+    Row<frmGetRecNo, 38>("Get Record Number", 600),
+    Row<frmGetNoRec, 39>("Get No. Of Records", 600),
+    Row<frmEmptyTbl, 40>("Empty Table", 600)
 );
 
 // Calls `visit(row)` for every row, in table order.

@@ -6,11 +6,11 @@
 #include "app/widgets/centerform.h"
 #include "app/widgets/keyadapter.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,9 +28,9 @@ struct CommandDialogView::Binding {
     TextBox* box = nullptr;   // text boxes and editable combos
     ComboBox* combo = nullptr;
     CheckBox* check = nullptr;
-    OptionGroup* options = nullptr;
-    std::vector<QRadioButton*> buttons;
     std::function<void()> onEnter;
+    std::function<void()> show; // a widget of the dialog's own
+    bool own = false;
 };
 
 std::string FromBox(const QString& text)
@@ -195,6 +195,23 @@ QCheckBox* CommandDialogView::Check(CheckBox& box, const QString& caption, std::
     return widget;
 }
 
+QRadioButton* CommandDialogView::Option(CheckBox& box, const QString& caption, std::function<void()> clicked)
+{
+    auto* widget = new QRadioButton(caption, this);
+    // The model keeps the group: a click selects this button, and Refresh shows the rest.
+    widget->setAutoExclusive(false);
+    auto b = std::make_unique<Binding>();
+    b->widget = widget;
+    b->control = &box;
+    b->check = &box;
+    connect(widget, &QRadioButton::clicked, this, [this, clicked] {
+        clicked();
+        AfterModelChange();
+    });
+    bindings_.push_back(std::move(b));
+    return widget;
+}
+
 QLabel* CommandDialogView::Caption(const QString& text, const Control* follows)
 {
     auto* label = new QLabel(text, this);
@@ -205,35 +222,6 @@ QLabel* CommandDialogView::Caption(const QString& text, const Control* follows)
         bindings_.push_back(std::move(b));
     }
     return label;
-}
-
-QGroupBox* CommandDialogView::Options(OptionGroup& group, const QString& title, const QStringList& captions,
-                                     std::function<void(int)> chose)
-{
-    auto* frame = new QGroupBox(title, this);
-    auto* column = new QVBoxLayout(frame);
-    auto b = std::make_unique<Binding>();
-    b->widget = frame;
-    b->control = &group;
-    b->options = &group;
-    for (int i = 0; i < captions.size(); ++i) {
-        auto* button = new QRadioButton(captions[i], frame);
-        column->addWidget(button);
-        b->buttons.push_back(button);
-        if (group.keysBeep) {
-            button->installEventFilter(this);
-            optionButtons_[button] = &group;
-        }
-        connect(button, &QRadioButton::clicked, this, [this, &group, chose, i] {
-            if (chose)
-                chose(i);
-            else
-                group.index = i;
-            AfterModelChange();
-        });
-    }
-    bindings_.push_back(std::move(b));
-    return frame;
 }
 
 void CommandDialogView::OnEnter(TextBox& box, std::function<void()> handler)
@@ -252,10 +240,20 @@ void CommandDialogView::Row(int row, const QString& caption, QWidget* control, c
     body_->setColumnStretch(3, 1);
 }
 
+void CommandDialogView::Follow(QWidget* widget, const Control* control, std::function<void()> show)
+{
+    auto b = std::make_unique<Binding>();
+    b->widget = widget;
+    b->control = control;
+    b->show = std::move(show);
+    b->own = true;
+    bindings_.push_back(std::move(b));
+}
+
 QWidget* CommandDialogView::WidgetOf(const Control* control) const
 {
     for (const auto& b : bindings_)
-        if (b->control == control && (b->box || b->combo || b->check || b->options))
+        if (b->control == control && (b->box || b->combo || b->check || b->own))
             return b->widget;
     return nullptr;
 }
@@ -289,12 +287,9 @@ void CommandDialogView::Refresh()
             if (FromBox(edit->text()) != b->box->text)
                 edit->setText(ToQt(b->box->text));
         } else if (b->check) {
-            static_cast<QCheckBox*>(b->widget)->setChecked(b->check->checked);
-        } else if (b->options) {
-            for (std::size_t i = 0; i < b->buttons.size(); ++i) {
-                const QSignalBlocker blockButton(b->buttons[i]);
-                b->buttons[i]->setChecked(static_cast<int>(i) == b->options->index);
-            }
+            static_cast<QAbstractButton*>(b->widget)->setChecked(b->check->checked);
+        } else if (b->show) {
+            b->show();
         }
     }
 }
@@ -340,12 +335,6 @@ bool CommandDialogView::eventFilter(QObject* watched, QEvent* event)
             OkClicked();
         }
         return true;
-    }
-    if (optionButtons_.count(watched)) {
-        // The key still does what it does on an option button (Space selects it).
-        if (!key->text().isEmpty())
-            messages_.Beep();
-        return false;
     }
     const auto it = filtered_.find(watched);
     if (it == filtered_.end())

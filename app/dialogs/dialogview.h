@@ -8,17 +8,19 @@
 //   Combo(combo, chose) a combo for a ComboBox (editable when the model's is); `chose`
 //                       runs the model's selection handler, else ComboBox::Select
 //   Check(box, caption, clicked)  a check box
+//   Option(box, caption, clicked) an option button of a group (SelectOption)
 //   Caption(text, control)        a label, enabled and disabled with its control
-//   Options(group, title, captions, chose)  a framed group of option buttons
 //   OnEnter(box, handler)         Enter in that box runs the handler (Remark's Enter)
 //   Row(caption, control, unit)   a body row: caption, control, unit text
+//   Follow(widget, control, show) a widget of the dialog's own (file lists, buttons): it is
+//                       enabled with its control, `show` mirrors the control at every
+//                       refresh, and a refused OK focuses it
 //
 // Enter never reaches the dialog's default-button handling: it is swallowed in boxes and
 // clicks only the focused OK or Cancel. F1 opens the form's help context.
 #include "app/dialogs/dialogframe.h"
 
 #include <QDialog>
-#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -26,10 +28,10 @@
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace tolmar {
 
@@ -47,17 +49,18 @@ public:
     QLineEdit* Text(TextBox& box, std::function<void()> changed = {});
     QComboBox* Combo(ComboBox& combo, std::function<void(int)> chose = {});
     QCheckBox* Check(CheckBox& box, const QString& caption, std::function<void(bool)> clicked = {});
+    QRadioButton* Option(CheckBox& box, const QString& caption, std::function<void()> clicked);
     QLabel* Caption(const QString& text, const Control* follows = nullptr);
-    QGroupBox* Options(OptionGroup& group, const QString& title, const QStringList& captions,
-                       std::function<void(int)> chose = {});
     void OnEnter(TextBox& box, std::function<void()> handler);
     void Row(int row, const QString& caption, QWidget* control, const QString& unit = {});
+    void Follow(QWidget* widget, const Control* control, std::function<void()> show = {});
 
     // The dialog's own rows, between the label row and the buttons.
     QGridLayout* Body() const { return body_; }
     QLineEdit* labelBox() const { return txtLabel_; }
     QPushButton* okButton() const { return cmdOk_; }
     QPushButton* cancelButton() const { return cmdCancel_; }
+    MessageSink& Messages() const { return messages_; }
     QWidget* WidgetOf(const Control* control) const;
 
     void Refresh();
@@ -83,7 +86,6 @@ private:
     QPushButton* cmdCancel_ = nullptr;
     std::vector<std::unique_ptr<Binding>> bindings_;
     std::map<QObject*, Binding*> filtered_;
-    std::map<QObject*, const OptionGroup*> optionButtons_;
 };
 
 // A text as a record holds it: Latin-1, and any character outside Latin-1 made DEL, which

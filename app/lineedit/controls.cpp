@@ -112,11 +112,6 @@ void ComboBox::SetText(std::string s)
     TextBox::SetText(std::move(s));
 }
 
-void OptionGroup::Show(long long code)
-{
-    index = code >= 0 && code < count ? static_cast<int>(code) : 0;
-}
-
 void ClearListBoxSelection(ListBox& list)
 {
     list.selected.assign(list.items.size(), false);

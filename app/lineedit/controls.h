@@ -1,9 +1,8 @@
 #pragma once
 // Models of the controls a command dialog shows: a text box, a combo box (sorted or in
-// filling order, editable or list-only), a check box, a group of option buttons and a
-// multi-selection list. The dialog models hold these and nothing of the widget toolkit,
-// so tests drive a dialog the way a user does (select, type, click) and the Qt views
-// only mirror them.
+// filling order, editable or list-only), a check box and a multi-selection list. The
+// dialog models hold these and nothing of the widget toolkit, so tests drive a dialog
+// the way a user does (select, type, click) and the Qt views only mirror them.
 //
 // Texts are single-byte (Latin-1), as the records hold them.
 #include "app/lineedit/keyfilters.h"
@@ -67,20 +66,6 @@ struct ComboBox : TextBox {
     // Text set by the program or pasted: no entry stays selected.
     void SetText(std::string s);
     int ListCount() const { return static_cast<int>(items.size()); }
-};
-
-// A group of option buttons, of which the user selects exactly one; `index` is the
-// selected button (-1 before the dialog has loaded). `keysBeep`: a character key typed on
-// a button sounds a beep and then does what it does on any option button.
-struct OptionGroup : Control {
-    int count = 0;
-    int index = -1;
-    bool keysBeep = false;
-
-    explicit OptionGroup(int buttons, bool beepOnKeys = false) : count(buttons), keysBeep(beepOnKeys) {}
-    // Selects the button of a stored code; a code that no button has (only a damaged file
-    // holds one) selects the first, so that OK never writes a code the dialog cannot show.
-    void Show(long long code);
 };
 
 // A list box with multiple selection.

@@ -62,6 +62,9 @@ struct FileListBox : ListBox {
 // with the list as it was.
 int SetFileListPath(const Application& app, MessageSink& messages, FileListBox& files, Long pathType,
                     const FixedText<28>& pathVarName, std::string_view fileName);
+// Shows the files of `folder` that match the list's pattern, `fileName` selected (else the
+// first); returns 0, or 76 for a folder that does not exist (the list then stays as it was).
+int SetFileListFolder(FileListBox& files, const std::string& folder, std::string_view fileName);
 
 // ---- Operators ----
 void GetArithmeticOpr(ComboBox& combo, Long dataType, Long op);

@@ -166,8 +166,12 @@ int SetFileListPath(const Application& app, MessageSink& messages, FileListBox& 
                              "Missing path definition", MsgButtons::Ok, MsgIcon::Exclamation);
         return 0;
     }
+    return SetFileListFolder(files, found->Path.value(), fileName);
+}
+
+int SetFileListFolder(FileListBox& files, const std::string& folder, std::string_view fileName)
+{
     namespace fs = std::filesystem;
-    const std::string folder = found->Path.value();
     std::error_code ec;
     if (!fs::is_directory(folder, ec))
         return 76;

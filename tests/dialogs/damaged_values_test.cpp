@@ -1,7 +1,7 @@
 // Every dialog opened for Modify on a line whose record holds values a file may bring
 // (any code, any name with its NUL; declared names and labels ending in a blank or
-// holding a NUL) loads and answers OK or refuses, but never meets an internal error:
-// nothing a file contains ends the program.
+// holding a NUL), and for a new line over the same declarations, loads and answers OK or
+// refuses, but never meets an internal error: nothing a file contains ends the program.
 #include "app/dialogs/dialogtable.h"
 #include "app/dialogs/telephony/ctbus.h"
 #include "app/dialogs/telephony/getkeys.h"
@@ -41,24 +41,10 @@ TEST(DamagedValues, EveryDialogOpensAndClosesOnAnyStoredValue)
             if (round % 2)
                 test::DamageSomeNames(state->app, random);
             const std::string record = test::RecordHex(state->app, line);
-            test::RecordingMessages messages;
             // Modify of the damaged line, then a new line over the same declarations.
-            std::string error;
-            for (const bool modify : {true, false}) {
-                state->EditLine = modify;
-                state->CurLine.FuncNo = static_cast<Integer>(funcNo);
-                state->CurParmText = NullToSpace(Names().FuncName[funcNo].view());
-                LineEditContext context{*state, messages, line};
-                error = test::ProgramErrorOf([&] {
-                    std::unique_ptr<CommandDialog> dialog = MakeDialogModel(funcNo, context);
-                    dialog->Load();
-                    dialog->OkClick();
-                });
-                if (!error.empty()) {
-                    error = (modify ? "Modify: " : "new line: ") + error;
-                    break;
-                }
-            }
+            std::string error = test::ProgramErrorOfDialog(*state, funcNo, line, true, [](CommandDialog&) {});
+            if (error.empty())
+                error = test::ProgramErrorOfDialog(*state, funcNo, line, false, [](CommandDialog&) {});
             if (!error.empty()) {
                 ADD_FAILURE() << "function " << funcNo << ", record " << record << ": " << error;
                 break;
@@ -100,14 +86,14 @@ TEST_F(DamagedCodes, PastTheirListsShowTheFirstEntry)
     bus.BusType = -1;
     bus.Var.fill(Constant(dtLongConst, "1"));
     auto b = OpenModify<frmCTBusCon>(bus);
-    EXPECT_EQ(b->optCTBusType.index, 0);
+    EXPECT_EQ(SelectedOption(b->optCTBusType), 0);
     ASSERT_TRUE(b->OkClick());
     EXPECT_EQ(app.WorkingParm<CTBusParm>(54).BusType, 0);
 
     ChoiceVarParm counter;
     counter.Choice = 2;
     auto c = OpenModify<frmSoundFileCounter>(counter);
-    EXPECT_EQ(c->optAction.index, 0);
+    EXPECT_EQ(SelectedOption(c->optAction), 0);
 
     DeclarePath('A', 0, "EXP");
     DeclareTable(0, "T");

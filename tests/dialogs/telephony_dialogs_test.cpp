@@ -90,13 +90,13 @@ HookParm Hook(Long action)
 
 INSTANTIATE_TEST_SUITE_P(Hook, HookCases, ::testing::Values(
     Case<frmOnOffHook>{"new_line_on_hook", {}, "", Nothing<frmOnOffHook>, "", "On hook  ", Image().Long(0).bytes},
-    Case<frmOnOffHook>{"off_hook", {}, "UP", [](frmOnOffHook& d, DialogTest&) { d.optAction.index = 1; },
+    Case<frmOnOffHook>{"off_hook", {}, "UP", [](frmOnOffHook& d, DialogTest&) { d.optAction_Click(1); },
                        "UP", "Off hook ", Image().Long(1).bytes},
     Case<frmOnOffHook>{"modify_shutdown", Hook(2), "DOWN",
-                       [](frmOnOffHook& d, DialogTest&) { EXPECT_EQ(d.optAction.index, 2); },
+                       [](frmOnOffHook& d, DialogTest&) { EXPECT_EQ(SelectedOption(d.optAction), 2); },
                        "DOWN", "Shutdown ", Image().Long(2).bytes},
     Case<frmOnOffHook>{"modify_unknown_action", Hook(7), "",
-                       [](frmOnOffHook& d, DialogTest&) { EXPECT_EQ(d.optAction.index, 0); },
+                       [](frmOnOffHook& d, DialogTest&) { EXPECT_EQ(SelectedOption(d.optAction), 0); },
                        "", "On hook  ", Image().Long(0).bytes}),
     CaseName<frmOnOffHook>);
 
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Counter, CounterCases, ::testing::Values(
                               "Get Counter   Variable = AMOUNT", Image().Long(0).Var(dtLong, "AMOUNT").bytes},
     Case<frmSoundFileCounter>{"set_counter", {}, "C",
                               [](frmSoundFileCounter& d, DialogTest&) {
-                                  d.optAction.index = 1;
+                                  d.optAction_Click(1);
                                   d.cboVariable.Select(1);
                                   EXPECT_EQ(d.cboVariable.ListCount(), 2); // Long variables only
                               },
@@ -555,7 +555,7 @@ INSTANTIATE_TEST_SUITE_P(CTBus, CTBusCases, ::testing::Values(
                       Image().Var(8, "0").Var(8, "3").Var(8, "1").Var(8, "7").Var(8, "1").Long(0).Label("").bytes},
     Case<frmCTBusCon>{"h100_with_error_label", {}, "",
                       [](frmCTBusCon& d, DialogTest&) {
-                          d.optCTBusType.index = 1;
+                          d.optCTBusType_Click(1);
                           d.cboVar[0].Select(1); // COUNT
                           d.cboLabel.Select(1);  // LOOP
                       },
@@ -563,7 +563,7 @@ INSTANTIATE_TEST_SUITE_P(CTBus, CTBusCases, ::testing::Values(
                       Image().Var(0, "COUNT").Var(0, "AMOUNT").Var(0, "AMOUNT").Var(0, "AMOUNT").Var(0, "AMOUNT")
                           .Long(1).Label("LOOP").bytes},
     Case<frmCTBusCon>{"modify", Bus(), "CT",
-                      [](frmCTBusCon& d, DialogTest&) { EXPECT_EQ(d.optCTBusType.index, 1); },
+                      [](frmCTBusCon& d, DialogTest&) { EXPECT_EQ(SelectedOption(d.optCTBusType), 1); },
                       "CT", "H.100  BN=0 FS=COUNT FT=2 TS=AMOUNT TT=4 E=ERR",
                       Image().Var(0, "COUNT").Var(8, "2").Var(0, "AMOUNT").Var(8, "4").Var(8, "0").Long(1).Label("ERR").bytes}),
     CaseName<frmCTBusCon>);

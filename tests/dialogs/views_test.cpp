@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace tolmar {
@@ -142,6 +144,161 @@ TEST_F(Views, EveryDialogShowsItsCaptionsAndOpensWithTheFocusInTheLabelBox)
           "o'clock", "goto:", "Get caller  identification number", "Caller ID signalling:", "Update system time",
           "Caller ID number:", "Get called identification number", "Called ID signalling:", "Called ID number:"}},
         {41, "Get Channel No.", 295, false, {"Label:", "&Ok", "&Cancel", "Channel number:"}}});
+}
+
+TEST_F(Views, SpeechDialogsShowTheirCaptionsAndOpenWithTheFocusInTheLabelBox)
+{
+    ExpectFaces(*this, {
+        {12, "Record Sound", 430, true,
+         {"Label:", "&Ok", "&Cancel", "Message path:", "File name:", "Max. sec. recording time:",
+          "Sound file counter active", "Append", "Beep before recording", "Don't record silence",
+          "Beep during silence", "Disable hangup detection", "On hangup goto:", "On error goto:",
+          "On silence goto:", "Sec. before silence timeout:"}},
+        {16, "Say Number", 480, false,
+         {"Label:", "&Ok", "&Cancel", "Variable:", "Layout:", "Number path:", "Play voice file: ", "after period",
+          "at the end", "Voice path:", "Voice file:", "Disable hangup detection", "On hangup goto:"}},
+        {18, "Voice", 530, true,
+         {"Label:", "&Ok", "&Cancel", "Voice path:", "Selectable voice files:", "&Play", "&Add", "&Delete", "C&lear",
+          "Selected voice files:", "Disable hangup detection", "On hangup goto:", "On error goto:"}},
+        {21, "Say File", 470, true,
+         {"Label:", "&Ok", "&Cancel", "Message path:", "File name:", "Sound file counter active",
+          "Enable rate and gain control", "Disable hangup detection", "On hangup goto:", "On error goto:"}},
+        {53, "Run", 465, false,
+         {"Label:", "&Ok", "&Cancel", "Path variable:", "Program to run:", "Parameters:",
+          "Wait for termination of program", "On error goto:"}}});
+
+    // Voice: Add is the default button and Delete waits for a selected entry.
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    PrepareNewLine(18);
+    WhenShown([](CommandDialogView& v) {
+        std::vector<std::string> defaults, disabled;
+        for (const QPushButton* b : v.findChildren<QPushButton*>()) {
+            if (b->isDefault())
+                defaults.push_back(FromQt(b->text()));
+            if (!b->isEnabled())
+                disabled.push_back(FromQt(b->text()));
+        }
+        EXPECT_EQ(defaults, std::vector<std::string>{"&Add"});
+        EXPECT_EQ(disabled, std::vector<std::string>{"&Delete"});
+    });
+    dialogs.ShowDialog(18);
+}
+
+TEST_F(Views, StringAndFileDialogsShowTheirStatementRows)
+{
+    ExpectFaces(*this, {
+        {44, "Trim String", 495, false,
+         {"Label:", "&Ok", "&Cancel", "Remove leading spaces", "Remove trailing spaces",
+          "Remove both leading and trailing spaces", "= TRIM(", ")"}},
+        {45, "Len String", 377, false, {"Label:", "&Ok", "&Cancel", "= LEN(", ")"}},
+        {46, "Right String", 455, false, {"Label:", "&Ok", "&Cancel", "= RIGHT(", ",", ")"}},
+        {47, "Left String", 373, false, {"Label:", "&Ok", "&Cancel", "= LEFT(", ",", ")"}},
+        {48, "In String", 365, false, {"Label:", "&Ok", "&Cancel", "= INSTR(", ",", ")"}},
+        {49, "Check Path", 240, false,
+         {"Label:", "&Ok", "&Cancel", "Path type:", "Condition:", "IF", "DOESN'T EXIST THEN GOTO", "ELSE GOTO"}},
+        {50, "Check File", 237, false,
+         {"Label:", "&Ok", "&Cancel", "Path type:", "Path variable:", "Condition:", "IF", "DOESN'T EXIST THEN GOTO",
+          "ELSE GOTO"}},
+        {51, "Delete File", 265, false,
+         {"Label:", "&Ok", "&Cancel", "Path type:", "Path variable:", "File to delete:", "Condition:",
+          "IF THE FILE WASN'T DELETED THEN GOTO", "ELSE GOTO"}}});
+
+    // The Trim String actions are one group in the frame "Action": a click selects one.
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    PrepareNewLine(44);
+    WhenShown([&](CommandDialogView& v) {
+        const auto frames = v.findChildren<QGroupBox*>();
+        ASSERT_EQ(frames.size(), 1);
+        EXPECT_EQ(frames.at(0)->title(), "Action");
+        const auto options = frames.at(0)->findChildren<QRadioButton*>();
+        ASSERT_EQ(options.size(), 3);
+        EXPECT_TRUE(options.at(2)->isChecked());
+        options.at(1)->click();
+        EXPECT_TRUE(options.at(1)->isChecked());
+        EXPECT_FALSE(options.at(2)->isChecked());
+        options.at(1)->click(); // clicking the selected one keeps it
+        EXPECT_TRUE(options.at(1)->isChecked());
+        v.okButton()->click();
+    });
+    dialogs.ShowDialog(44);
+    EXPECT_TRUE(state->ParmOK);
+    EXPECT_EQ(state->CurParmText, ListText(44, "", "NAME = TRIM( NAME )  A=Trailing           "));
+
+    // Choosing a path type lists its path variables in the order they were declared.
+    DeclarePath('B', 0, "MsgDir");
+    DeclarePath('B', 1, "Alpha");
+    DeclarePath('E', 0, "GenDir");
+    PrepareNewLine(50);
+    WhenShown([&](CommandDialogView& v) {
+        const auto combos = v.findChildren<QComboBox*>();
+        ASSERT_EQ(combos.size(), 5); // path type, path variable, file name, THEN, ELSE
+        QComboBox* type = combos.at(0);
+        const int message = type->findText("Message", Qt::MatchStartsWith);
+        ASSERT_GE(message, 0);
+        type->setCurrentIndex(message);
+        emit type->activated(message);
+        EXPECT_EQ(combos.at(1)->count(), 2);
+        EXPECT_EQ(combos.at(1)->itemText(0), "MsgDir");
+        EXPECT_EQ(combos.at(1)->itemText(1), "Alpha");
+        Type(combos.at(3)->lineEdit(), "NOFILE");
+        v.okButton()->click();
+    });
+    dialogs.ShowDialog(50);
+    EXPECT_TRUE(state->ParmOK);
+    EXPECT_EQ(state->CurParmText, ListText(50, "", "Message\\MsgDir:  IF NAME DO NOT EXISTS THEN NOFILE"));
+}
+
+TEST_F(Views, DatabaseDialogsShowTheTableTheLabelsAndTheirOwnRows)
+{
+    const std::vector<std::string> table{"Label:", "&Ok", "&Cancel", "Database table:", "On error goto:"};
+    const auto with = [&table](std::vector<std::string> more) {
+        std::vector<std::string> texts = table;
+        texts.insert(texts.end(), more.begin(), more.end());
+        return texts;
+    };
+    const std::vector<std::string> where = with({"WHERE", "Table field number and name", "Condition", "Variable"});
+    ExpectFaces(*this, {
+        {24, "Connect Table", 600, false,
+         {"Label:", "&Ok", "&Cancel", "Database table:", "Seconds before busy:", "On busy goto:", "On error goto:"}},
+        {25, "DisconnectTable", 600, false, table},
+        {26, "Add Record", 600, false, table},
+        {27, "Delete Record", 600, false, where},
+        {28, "Get First Record", 600, false, with({"On no data goto:"})},
+        {29, "SELECT Records", 600, false, where},
+        {30, "Insert Record", 600, false, with({"On out of range goto:"})},
+        {31, "Get Last Record", 600, false, with({"On no data goto:"})},
+        {32, "Get Next Record", 600, false, with({"On no data goto:"})},
+        {33, "Get Previous Record", 600, false, with({"On no data goto:"})},
+        {34, "Update Record", 600, false, where},
+        {38, "Get Record Number", 600, false, with({"Record number:"})},
+        {39, "Get No. Of Records", 600, false,
+         {"Label:", "&Ok", "&Cancel", "Database table:", "Variable:", "= No. of records in database table",
+          "On error goto:"}},
+        {40, "Empty Table", 600, false, table}});
+
+    // The WHERE rows stand under their column heads, and Tab runs row by row.
+    DeclareTable(0, "Customers");
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    PrepareNewLine(29);
+    WhenShown([](CommandDialogView& v) {
+        std::map<std::string, int> heads;
+        for (const QLabel* l : v.findChildren<QLabel*>())
+            heads[FromQt(l->text())] = l->mapTo(&v, QPoint(0, 0)).x();
+        std::vector<QWidget*> chain;
+        for (QWidget* w = v.labelBox()->nextInFocusChain(); w != v.okButton(); w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && v.isAncestorOf(w) && !w->focusProxy())
+                chain.push_back(w);
+        ASSERT_EQ(chain.size(), 2u + 5 * 4); // the table, the error label, then the rows
+        for (int row = 0; row < 5; ++row) {
+            QWidget* const* cells = &chain[2 + 4 * row];
+            EXPECT_EQ(cells[0]->mapTo(&v, QPoint(0, 0)).x(), heads.at("Table field number and name")) << row;
+            EXPECT_TRUE(qobject_cast<QLineEdit*>(cells[1]) && qobject_cast<QLineEdit*>(cells[1])->isReadOnly()) << row;
+            EXPECT_EQ(cells[2]->mapTo(&v, QPoint(0, 0)).x(), heads.at("Condition")) << row;
+            EXPECT_EQ(cells[3]->mapTo(&v, QPoint(0, 0)).x(), heads.at("Variable")) << row;
+            EXPECT_GT(cells[0]->mapTo(&v, QPoint(0, 0)).y(), row == 0 ? 0 : chain[2 + 4 * (row - 1)]->mapTo(&v, QPoint(0, 0)).y());
+        }
+    });
+    dialogs.ShowDialog(29);
 }
 
 TEST_F(Views, TelephonyDialogsShowTheirCaptionsAndOptionButtons)

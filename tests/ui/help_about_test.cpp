@@ -91,7 +91,8 @@ TEST(HelpTest, FullTextSearchFindsThePagesOfAWord)
     // The viewer has the index brought up to date as it opens; it reports the end.
     QHelpSearchEngine* search = viewer.engine().searchEngine();
     WaitFor(search, &QHelpSearchEngine::indexingFinished);
-    search->search(QStringLiteral("termination"));
+    // A word of one page only ("termination" now finds Wait for Key's "Terminate" too).
+    search->search(QStringLiteral("largest"));
     WaitFor(search, &QHelpSearchEngine::searchingFinished);
     ASSERT_EQ(search->searchResultCount(), 1);
     EXPECT_TRUE(search->searchResults(0, 1).first().url().toString().endsWith(QStringLiteral("dlg-get-keys.html")));

@@ -15,13 +15,21 @@ void frmCTBusCon::Fill()
     const CTBusParm& r = Working<Record>();
     for (std::size_t i = 0; i < cboVar.size(); ++i)
         cboVar[i].Fill(App(), r.Var[i]);
-    optCTBusType.Show(r.BusType);
+    ShowOption(optCTBusType, r.BusType);
     GetListBoxLabel(App(), cboLabel, r.OnError.Label);
+}
+
+void frmCTBusCon::optCTBusType_Click(int index)
+{
+    SelectOption(optCTBusType, static_cast<std::size_t>(index));
 }
 
 bool frmCTBusCon::Accept(std::string& text)
 {
     CTBusParm& r = Working<Record>();
+    const int busType = SelectedOption(optCTBusType);
+    if (busType < 0)
+        return Refuse(optCTBusType[0]);
     std::array<Variable, 5> vars;
     for (std::size_t i = 0; i < cboVar.size(); ++i) {
         // A pasted text holds what the keys could not give (a sign, "+7"): refused as well.
@@ -34,7 +42,7 @@ bool frmCTBusCon::Accept(std::string& text)
     if (!ReadLabel(cboLabel, onError))
         return Refuse(cboLabel);
     r.Var = vars;
-    r.BusType = optCTBusType.index;
+    r.BusType = busType;
     r.OnError.Label = onError;
 
     text += (r.BusType == 0 ? "MVIP  " : "H.100  ");

@@ -13,11 +13,13 @@ public:
     using CommandDialog::CommandDialog;
     using Record = CTBusParm;
 
-    OptionGroup optCTBusType{2}; // 0 MVIP, 1 H.100
+    std::array<CheckBox, 2> optCTBusType; // 0 MVIP, 1 H.100
     // From stream, from timeslot, to stream, to timeslot, board number: the record's order.
     static constexpr std::size_t kBoard = 4;
     std::array<VarOperand, 5> cboVar{BusOperand(), BusOperand(), BusOperand(), BusOperand(), BusOperand()};
     ComboBox cboLabel = LabelCombo();
+
+    void optCTBusType_Click(int index);
 
 protected:
     void Fill() override;

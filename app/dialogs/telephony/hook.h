@@ -2,6 +2,8 @@
 // On/Off Hook: one of three actions on the telephone line, chosen by option buttons.
 #include "app/dialogs/dialogframe.h"
 
+#include <array>
+
 namespace tolmar {
 
 class frmOnOffHook : public CommandDialog {
@@ -9,7 +11,9 @@ public:
     using CommandDialog::CommandDialog;
     using Record = HookParm;
 
-    OptionGroup optAction{3, true}; // the HookActionName index
+    std::array<CheckBox, 3> optAction; // index = the HookActionName index
+
+    void optAction_Click(int index);
 
 protected:
     void Fill() override;

@@ -2,6 +2,8 @@
 // Sound File Count: gets or sets the sound file counter through a declared Long variable.
 #include "app/dialogs/dialogframe.h"
 
+#include <array>
+
 namespace tolmar {
 
 class frmSoundFileCounter : public CommandDialog {
@@ -9,8 +11,10 @@ public:
     using CommandDialog::CommandDialog;
     using Record = ChoiceVarParm;
 
-    OptionGroup optAction{2, true}; // the CounterActionName index
+    std::array<CheckBox, 2> optAction; // index = the CounterActionName index
     VarOperand cboVariable = VarOperand::Declared(kLongVars);
+
+    void optAction_Click(int index);
 
 protected:
     void Fill() override;

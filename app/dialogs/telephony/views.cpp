@@ -10,18 +10,63 @@
 #include "app/dialogs/telephony/soundfilecount.h"
 #include "app/dialogs/telephony/waitforcall.h"
 #include "app/dialogs/telephony/waitforkey.h"
+#include "app/model/messages.h"
 
 #include <QComboBox>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <array>
+#include <functional>
 
 namespace tolmar {
 namespace {
+
+// Sounds a beep for every character key typed on an option button of On/Off Hook and
+// Sound File Counter; the key still does what it does there (Space selects the button).
+class BeepOnCharacterKeys : public QObject {
+public:
+    BeepOnCharacterKeys(MessageSink& messages, QObject* parent) : QObject(parent), messages_(messages) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty())
+            messages_.Beep();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    MessageSink& messages_;
+};
+
+enum class OptionKeys { Plain, Beep };
+
+// A framed group of option buttons; clicking button i runs `click(i)`.
+template <std::size_t N>
+QGroupBox* OptionFrame(CommandDialogView& v, const QString& title, std::array<CheckBox, N>& group,
+                       const std::array<const char*, N>& captions, const std::function<void(int)>& click,
+                       OptionKeys keys = OptionKeys::Plain)
+{
+    auto* frame = new QGroupBox(title, &v);
+    auto* column = new QVBoxLayout(frame);
+    auto* beep = keys == OptionKeys::Beep ? new BeepOnCharacterKeys(v.Messages(), frame) : nullptr;
+    for (std::size_t i = 0; i < N; ++i) {
+        QRadioButton* button = v.Option(group[i], QString::fromLatin1(captions[i]), [click, i] { click(static_cast<int>(i)); });
+        if (beep)
+            button->installEventFilter(beep);
+        column->addWidget(button);
+    }
+    return frame;
+}
 
 // A box for a number of at most `digits` digits.
 QLineEdit* NarrowText(CommandDialogView& v, TextBox& box, int digits)
@@ -99,8 +144,8 @@ void LayOut(CommandDialogView& v, frmWaitForCall& d)
 
 void LayOut(CommandDialogView& v, frmOnOffHook& d)
 {
-    v.Body()->addWidget(v.Options(d.optAction, QStringLiteral("Action"),
-                                  {QStringLiteral("On hook"), QStringLiteral("Off hook"), QStringLiteral("Shutdown")}),
+    v.Body()->addWidget(OptionFrame<3>(v, QStringLiteral("Action"), d.optAction, {"On hook", "Off hook", "Shutdown"},
+                                       [&d](int i) { d.optAction_Click(i); }, OptionKeys::Beep),
                         0, 0);
     v.Body()->setColumnStretch(1, 1);
 }
@@ -108,8 +153,8 @@ void LayOut(CommandDialogView& v, frmOnOffHook& d)
 void LayOut(CommandDialogView& v, frmSoundFileCounter& d)
 {
     QGridLayout* g = v.Body();
-    g->addWidget(v.Options(d.optAction, QStringLiteral("Counter action"),
-                           {QStringLiteral("Get Counter"), QStringLiteral("Set Counter")}),
+    g->addWidget(OptionFrame<2>(v, QStringLiteral("Counter action"), d.optAction, {"Get Counter", "Set Counter"},
+                                [&d](int i) { d.optAction_Click(i); }, OptionKeys::Beep),
                  0, 0, 1, 2);
     g->addWidget(v.Caption(QStringLiteral("Counter variable:")), 1, 0);
     g->addWidget(v.Combo(d.cboVariable), 1, 1);
@@ -205,7 +250,8 @@ void LayOut(CommandDialogView& v, frmCTBusCon& d)
 {
     QGridLayout* g = v.Body();
     int row = 0;
-    g->addWidget(v.Options(d.optCTBusType, QStringLiteral("CT Bus Type"), {QStringLiteral(" MVIP"), QStringLiteral(" H.100")}),
+    g->addWidget(OptionFrame<2>(v, QStringLiteral("CT Bus Type"), d.optCTBusType, {" MVIP", " H.100"},
+                                [&d](int i) { d.optCTBusType_Click(i); }),
                  row++, 0, 1, 2);
     const auto operand = [&](const char* caption, std::size_t i) {
         g->addWidget(v.Caption(QString::fromLatin1(caption)), row, 0);
