@@ -118,7 +118,7 @@ TEST(EveryTextTest, ValueNameTablesEntryByEntry)
         {"YesNoName", t.YesNoName, PaddedAll({"No", "Yes"}, 3)},
         // Entries 5 and 6 are this editor's own tags for the no-dial-tone and error labels.
         {"CallOutResultName", t.CallOutResultName,
-         PaddedAll({"BusyTone=", "CallAnsw=", "NoCall=", "Operator=", "NoAnsw=", "Result 5", "Result 6"}, 9)},
+         PaddedAll({"BusyTone=", "CallAnsw=", "NoCall=", "Operator=", "NoAnsw=", "Result5=", "Result6="}, 9)},
         {"NoOfKeysName", t.NoOfKeysName, PaddedAll(Joined({"Ignore"}, Numbers(0, 20)), 6)},
         {"TermKeyName", t.TermKeyName,
          PaddedAll(Joined(Joined({"Ignore"}, Numbers(0, 9)), {"*", "#", "A", "B", "C", "D"}), 6)},
