@@ -333,13 +333,23 @@ TEST_F(Views, TelephonyDialogsShowTheirCaptionsAndOptionButtons)
           "Path type/variables (0..3):", "Enable 0", "Enable 1", "Enable 2", "Enable 3", "Enable 4", "Enable 5",
           "Enable 6", "Enable 7", "Database table:"}}});
 
-    // A character key on an option button beeps and still selects as it does there.
+    // The arrow keys move the selection round the option group; a character key on an
+    // option button beeps and the dialog stays open.
     QtCommandDialogs dialogs(*state, messages, 0, nullptr);
     PrepareNewLine(43);
     WhenShown([&](CommandDialogView& v) {
         const auto buttons = v.findChildren<QRadioButton*>();
         ASSERT_EQ(buttons.size(), 3);
         EXPECT_TRUE(buttons[0]->isChecked());
+        // Down selects the next button, Up from the first goes round to the last.
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(buttons[0], &down);
+        EXPECT_TRUE(buttons[1]->isChecked());
+        EXPECT_FALSE(buttons[0]->isChecked());
+        QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+        QApplication::sendEvent(buttons[0], &up);
+        EXPECT_TRUE(buttons[2]->isChecked());
+        EXPECT_EQ(messages.beeps, 0);
         buttons[1]->click();
         Type(buttons[1], "x\r");
         EXPECT_EQ(messages.beeps, 2);

@@ -24,31 +24,57 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace tolmar {
 namespace {
 
-// Sounds a beep for every character key typed on an option button of On/Off Hook and
-// Sound File Counter; the key still does what it does there (Space selects the button).
-class BeepOnCharacterKeys : public QObject {
+enum class OptionKeys { Plain, Beep };
+
+// The keys of a group of option buttons: an arrow key selects the next or the previous
+// button, round the group, as in any option group. With OptionKeys::Beep (On/Off Hook and
+// Sound File Counter) every character key sounds a beep and then does what it does on an
+// option button (Space selects it).
+class OptionGroupKeys : public QObject {
 public:
-    BeepOnCharacterKeys(MessageSink& messages, QObject* parent) : QObject(parent), messages_(messages) {}
+    OptionGroupKeys(MessageSink& messages, OptionKeys keys, QObject* parent)
+        : QObject(parent), messages_(messages), keys_(keys) {}
+    void Add(QRadioButton* button)
+    {
+        buttons_.push_back(button);
+        button->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty())
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int step = key->key() == Qt::Key_Down || key->key() == Qt::Key_Right ? 1
+            : key->key() == Qt::Key_Up || key->key() == Qt::Key_Left            ? -1
+                                                                                : 0;
+        const auto at = std::find(buttons_.begin(), buttons_.end(), watched);
+        if (step != 0 && at != buttons_.end()) {
+            const int n = static_cast<int>(buttons_.size());
+            QRadioButton* next = buttons_[static_cast<std::size_t>((int(at - buttons_.begin()) + step + n) % n)];
+            next->setFocus();
+            next->click();
+            return true;
+        }
+        if (keys_ == OptionKeys::Beep && !key->text().isEmpty())
             messages_.Beep();
-        return QObject::eventFilter(watched, event);
+        return false;
     }
 
 private:
     MessageSink& messages_;
+    OptionKeys keys_;
+    std::vector<QRadioButton*> buttons_;
 };
-
-enum class OptionKeys { Plain, Beep };
 
 // A framed group of option buttons; clicking button i runs `click(i)`.
 template <std::size_t N>
@@ -58,11 +84,10 @@ QGroupBox* OptionFrame(CommandDialogView& v, const QString& title, std::array<Ch
 {
     auto* frame = new QGroupBox(title, &v);
     auto* column = new QVBoxLayout(frame);
-    auto* beep = keys == OptionKeys::Beep ? new BeepOnCharacterKeys(v.Messages(), frame) : nullptr;
+    auto* groupKeys = new OptionGroupKeys(v.Messages(), keys, frame);
     for (std::size_t i = 0; i < N; ++i) {
         QRadioButton* button = v.Option(group[i], QString::fromLatin1(captions[i]), [click, i] { click(static_cast<int>(i)); });
-        if (beep)
-            button->installEventFilter(beep);
+        groupKeys->Add(button);
         column->addWidget(button);
     }
     return frame;
