@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpContentItem>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -14,11 +15,16 @@
 #include <QHelpSearchResultWidget>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace tolmar {
 
@@ -31,22 +37,23 @@ const QString kDocumentationName = QStringLiteral("Tolmar.qch");
 // F1 anywhere: the highlighted menu item's number, else the focused control's window's.
 class HelpKeyFilter : public QObject {
 public:
-    explicit HelpKeyFilter(std::function<void(int)> show) : QObject(qApp), show_(std::move(show)) {}
+    HelpKeyFilter(QObject* owner, std::function<void(int)> show) : QObject(owner), show_(std::move(show)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
             return false;
+        // The key reaches a window first, then the control with that window's focus.
+        QObject* source = watched;
+        if (auto* window = qobject_cast<QWindow*>(watched); window && window->focusObject())
+            source = window->focusObject();
         // F1 in the viewer itself is the viewer's own business.
-        if (auto* widget = qobject_cast<QWidget*>(watched); widget && qobject_cast<HelpViewer*>(widget->window()))
+        if (auto* widget = qobject_cast<QWidget*>(source); widget && qobject_cast<HelpViewer*>(widget->window()))
             return false;
-        const QObject* source = QApplication::focusWidget();
-        if (auto* menu = qobject_cast<QMenu*>(watched)) {
-            source = menu->activeAction() ? static_cast<const QObject*>(menu->activeAction()) : menu;
+        if (auto* menu = qobject_cast<QMenu*>(source)) {
+            source = menu->activeAction() ? static_cast<QObject*>(menu->activeAction()) : menu;
             menu->close();
-        } else if (!source) {
-            source = QApplication::activeWindow();
         }
         show_(HelpContextOf(source));
         return true;
@@ -97,9 +104,25 @@ int HelpContextOf(const QObject* object)
     return hcContents;
 }
 
-void InstallHelpKey(std::function<void(int)> show)
+void InstallHelpKey(QObject* owner, std::function<void(int)> show)
 {
-    qApp->installEventFilter(new HelpKeyFilter(std::move(show)));
+    qApp->installEventFilter(new HelpKeyFilter(owner, std::move(show)));
+}
+
+QRect PlaceBeside(const QRect& beside, const QSize& size, const QRect& screen)
+{
+    const int width = std::min(size.width(), screen.width());
+    const int height = std::min(size.height(), screen.height());
+    int left = beside.right() + 1;
+    if (left + width > screen.right() + 1) {
+        left = beside.left() - width;
+        // Neither side has room: the screen's edge on the roomier side, over the window.
+        if (left < screen.left())
+            left = screen.right() - beside.right() >= beside.left() - screen.left() ? screen.right() + 1 - width
+                                                                                   : screen.left();
+    }
+    const int top = std::clamp(beside.top(), screen.top(), screen.bottom() + 1 - height);
+    return {left, top, width, height};
 }
 
 QString HelpCollectionFile()
@@ -123,8 +146,8 @@ QString HelpCollectionFile()
     return data.filePath(kCollectionName);
 }
 
-HelpViewer::HelpViewer(const QString& collectionFile, QWidget* parent)
-    : QWidget(parent, Qt::Window), engine_(std::make_unique<QHelpEngine>(collectionFile))
+HelpViewer::HelpViewer(const QString& collectionFile, QWidget* owner)
+    : QWidget(nullptr, Qt::Window), owner_(owner), engine_(std::make_unique<QHelpEngine>(collectionFile))
 {
     setWindowTitle(QStringLiteral("Tolmar Help"));
     engine_->setupData();
@@ -150,10 +173,21 @@ HelpViewer::HelpViewer(const QString& collectionFile, QWidget* parent)
     resize(820, 560);
 
     // The contents open one level deep once the engine has read them.
-    connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this,
-            [this] { engine_->contentWidget()->expandToDepth(0); });
+    connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
+        engine_->contentWidget()->expandToDepth(0);
+        FollowPage(browser_->source());
+    });
     const auto open = [this](const QUrl& page) { browser_->setSource(page); };
-    connect(engine_->contentWidget(), &QHelpContentWidget::linkActivated, this, open);
+    QHelpContentWidget* contents = engine_->contentWidget();
+    connect(contents, &QHelpContentWidget::linkActivated, this, open);
+    // One click opens an entry's page, as in other help viewers.
+    connect(contents, &QHelpContentWidget::clicked, this, [this](const QModelIndex& index) {
+        if (const QHelpContentItem* item = engine_->contentModel()->contentItemAt(index))
+            browser_->setSource(item->url());
+    });
+    connect(browser_, &QTextBrowser::sourceChanged, this, &HelpViewer::FollowPage);
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
     connect(engine_->indexWidget(), &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink& link) { browser_->setSource(link.url); });
     connect(engine_->indexWidget(), &QHelpIndexWidget::documentsActivated, this,
@@ -175,21 +209,40 @@ void HelpViewer::Present(int tab)
     tabs_->setCurrentIndex(tab);
     if (browser_->source().isEmpty())
         browser_->setSource(TopicPage(hcContents));
-    // Over a modal dialog a plain window would take no input until the dialog closes, so
-    // the viewer is then modal itself; over the main window it stays beside it.
     QWidget* modal = QApplication::activeModalWidget();
-    const Qt::WindowModality modality = modal && modal != this ? Qt::ApplicationModal : Qt::NonModal;
-    if (windowModality() != modality) {
-        hide();
-        setWindowModality(modality);
+    QWidget* from = modal && modal != this ? modal->window() : owner_.data();
+    if (!isVisible() && from) {
+        create();
+        // The frame, where it is known before the window is shown, is placed on the screen too.
+        const QSize frame = frameGeometry().size() - size();
+        const QRect place = PlaceBeside(from->frameGeometry(), size() + frame, from->screen()->availableGeometry());
+        resize(place.size() - frame);
+        move(place.topLeft());
+    }
+    // A modal dialog blocks every window but its own; the viewer becomes one of the
+    // dialog's windows. The relation ends with the dialog.
+    if (modal && modal != this) {
+        create();
+        windowHandle()->setTransientParent(modal->window()->windowHandle());
     }
     show();
     raise();
     activateWindow();
 }
 
+void HelpViewer::FollowPage(const QUrl& page)
+{
+    QHelpContentWidget* contents = engine_->contentWidget();
+    const QModelIndex entry = contents->indexOf(page);
+    if (!entry.isValid())
+        return;
+    contents->setCurrentIndex(entry);
+    contents->scrollTo(entry);
+}
+
 void HelpViewer::ShowContents()
 {
+    browser_->setSource(TopicPage(hcContents));
     Present(0);
 }
 

@@ -13,7 +13,8 @@ namespace tolmar {
 // Twips per logical pixel (1440 twips an inch, 96 logical pixels an inch).
 constexpr int kTwipsPerPixel = 15;
 
-// State 0 normal, 1 minimised, 2 maximised; the outer rectangle in twips.
+// State 0 normal, 1 minimised, 2 maximised; in twips the position of the window's frame
+// and the size inside it, the same kind of geometry that is given back to the window.
 struct WindowPlacement {
     int State = 0;
     int Top = 0;
