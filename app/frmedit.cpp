@@ -372,7 +372,7 @@ void frmEdit::readSettings()
     if (maximised)
         setWindowState(Qt::WindowMaximized);
 
-    settings_.LoadApplPath(PathFromQt(QCoreApplication::applicationDirPath()));
+    settings_.LoadApplPath(PathFromQt(UserDocumentsFolder()));
     settings_.LoadRecentFiles();
     LoadRecentFiles();
     state_->SpeechFormat = settings_.LoadSpeechFormat();

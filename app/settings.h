@@ -4,6 +4,7 @@
 // the last chosen application file. Values are decimal text; a missing or unreadable key
 // reads as its default. Paths are held as the operating system spells them (PathToQt).
 #include <QSize>
+#include <QString>
 
 #include <array>
 #include <string>
@@ -32,6 +33,11 @@ WindowPlacement DefaultPlacement(QSize screenTwips);
 // centred across the screen's width, and at least as wide as the screen.
 bool LooksMaximised(const WindowPlacement& p, int screenWidthTwips);
 
+// Where the application files and the folder lists start until the user has chosen a
+// folder: the user's documents folder, or the home folder where there is none. The
+// program's own folder is no place for a user's files.
+QString UserDocumentsFolder();
+
 // The speech format codes of the Speech Formats items, in menu order.
 constexpr std::array<int, 7> kSpeechFormatOfItem{0, 1, 2, 3, 6, 7, 8};
 // The item of a speech format code, -1 for a code that is not an application format.
@@ -54,9 +60,9 @@ public:
     // returns whether the list changed.
     bool AddRecentFile(const std::string& path);
 
-    // The folder of the application-file dialogs; the program's folder when none is stored.
+    // The folder of the application-file dialogs; defaultFolder when none is stored.
     const std::string& ApplPathName() const { return applPath_; }
-    void LoadApplPath(const std::string& programFolder);
+    void LoadApplPath(const std::string& defaultFolder);
     void SetApplPathName(const std::string& folder) { applPath_ = folder; }
     void SaveApplPath() const;
 

@@ -145,7 +145,8 @@ void Run(Model& model, QWidget* parent)
 
 } // namespace
 
-void ShowDefineDialog(int defineIndex, Application& app, MessageSink& sink, QWidget* parent)
+void ShowDefineDialog(int defineIndex, Application& app, MessageSink& sink, const QString& startFolder,
+                      QWidget* parent)
 {
     if (defineIndex == 0) {
         DefineVariablesModel model(app, sink);
@@ -154,7 +155,7 @@ void ShowDefineDialog(int defineIndex, Application& app, MessageSink& sink, QWid
         DefineTablesModel model(app, sink);
         Run<DefineTablesView>(model, parent);
     } else {
-        DefinePathsModel model(app, sink, defineIndex, QCoreApplication::applicationDirPath());
+        DefinePathsModel model(app, sink, defineIndex, startFolder);
         Run<DefinePathsView>(model, parent);
     }
 }
