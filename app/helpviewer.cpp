@@ -33,6 +33,8 @@ namespace {
 const char* const kHelpContextProperty = "tolmarHelpContext";
 const QString kCollectionName = QStringLiteral("Tolmar.qhc");
 const QString kDocumentationName = QStringLiteral("Tolmar.qch");
+// The viewer's size where the screen has room for it.
+constexpr QSize kViewerSize(820, 560);
 
 // F1 anywhere: the highlighted menu item's number, else the focused control's window's.
 class HelpKeyFilter : public QObject {
@@ -111,18 +113,35 @@ void InstallHelpKey(QObject* owner, std::function<void(int)> show)
 
 QRect PlaceBeside(const QRect& beside, const QSize& size, const QRect& screen)
 {
-    const int width = std::min(size.width(), screen.width());
-    const int height = std::min(size.height(), screen.height());
-    int left = beside.right() + 1;
-    if (left + width > screen.right() + 1) {
-        left = beside.left() - width;
-        // Neither side has room: the screen's edge on the roomier side, over the window.
-        if (left < screen.left())
-            left = screen.right() - beside.right() >= beside.left() - screen.left() ? screen.right() + 1 - width
-                                                                                   : screen.left();
+    const QSize whole = size.boundedTo(screen.size());
+    const int top = std::clamp(beside.top(), screen.top(), screen.bottom() + 1 - whole.height());
+    const int left = std::clamp(beside.left(), screen.left(), screen.right() + 1 - whole.width());
+    // Right, left, below and above the window, each as large as the room there allows.
+    const int right = std::clamp(screen.right() - beside.right(), 0, whole.width());
+    const int leftRoom = std::clamp(beside.left() - screen.left(), 0, whole.width());
+    const int below = std::clamp(screen.bottom() - beside.bottom(), 0, whole.height());
+    const int above = std::clamp(beside.top() - screen.top(), 0, whole.height());
+    const QRect sides[] = {
+        {beside.right() + 1, top, right, whole.height()},
+        {beside.left() - leftRoom, top, leftRoom, whole.height()},
+        {left, beside.bottom() + 1, whole.width(), below},
+        {left, beside.top() - above, whole.width(), above},
+    };
+    // The first side that takes the whole window, else the largest that takes at least
+    // half of its width and half of its height.
+    const QRect* best = nullptr;
+    for (const QRect& side : sides) {
+        if (side.size() == whole)
+            return side;
+        const bool usable = 2 * side.width() >= whole.width() && 2 * side.height() >= whole.height();
+        if (usable && (!best || side.width() * side.height() > best->width() * best->height()))
+            best = &side;
     }
-    const int top = std::clamp(beside.top(), screen.top(), screen.bottom() + 1 - height);
-    return {left, top, width, height};
+    if (best)
+        return *best;
+    // No room beside the window: over it, at the screen's edge on its roomier side.
+    const bool rightIsRoomier = screen.right() - beside.right() >= beside.left() - screen.left();
+    return {rightIsRoomier ? screen.right() + 1 - whole.width() : screen.left(), top, whole.width(), whole.height()};
 }
 
 QString HelpCollectionFile()
@@ -170,7 +189,7 @@ HelpViewer::HelpViewer(const QString& collectionFile, QWidget* owner)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
-    resize(820, 560);
+    resize(kViewerSize);
 
     // The contents open one level deep once the engine has read them.
     connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
@@ -212,10 +231,14 @@ void HelpViewer::Present(int tab)
     QWidget* modal = QApplication::activeModalWidget();
     QWidget* from = modal && modal != this ? modal->window() : owner_.data();
     if (!isVisible() && from) {
-        create();
-        // The frame, where it is known before the window is shown, is placed on the screen too.
-        const QSize frame = frameGeometry().size() - size();
-        const QRect place = PlaceBeside(from->frameGeometry(), size() + frame, from->screen()->availableGeometry());
+        // The frame is placed on the screen too. A window manager draws it only once the
+        // window is shown; until then the frame of the window opened from stands in. The
+        // position is the frame's (move), the size the one inside it (resize).
+        QSize frame = frameGeometry().size() - size();
+        if (frame.isNull())
+            frame = from->frameGeometry().size() - from->size();
+        const QRect place =
+            PlaceBeside(from->frameGeometry(), kViewerSize + frame, from->screen()->availableGeometry());
         resize(place.size() - frame);
         move(place.topLeft());
     }

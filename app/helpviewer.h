@@ -44,9 +44,10 @@ void InstallHelpKey(QObject* owner, std::function<void(int helpContext)> show);
 // when the program's folder cannot be written (the search index is written beside it).
 QString HelpCollectionFile();
 
-// Where a window of the given size opens beside the window whose frame is `beside`: to
-// its right, else to its left, else as near to it as the screen allows, always wholly on
-// the screen's available area (and no larger than it).
+// Where a window of the given size opens beside the window whose frame is `beside`, on
+// the screen's available area: to its right, left, below or above it, made smaller to
+// stay clear of it where the screen is short of room, and over it only where no side
+// has room for half the window's width and height.
 QRect PlaceBeside(const QRect& beside, const QSize& size, const QRect& screen);
 
 // An ordinary window: it never blocks another. Opened from a modal dialog it belongs to

@@ -61,20 +61,23 @@ TEST(HelpTest, OpensBesideItsWindowAndWhollyOnTheScreen)
 {
     const QRect screen(0, 0, 1280, 1024);
     struct Case {
+        const char* where;
         QRect beside;
         QSize size;
         QRect expected;
     };
     const Case cases[] = {
-        {{100, 100, 400, 300}, {300, 200}, {500, 100, 300, 200}},  // to the right
-        {{800, 100, 400, 300}, {300, 200}, {500, 100, 300, 200}},  // no room on the right: left
-        {{100, 100, 1000, 500}, {300, 200}, {980, 100, 300, 200}}, // no room beside: the roomier edge
-        {{900, 100, 300, 500}, {1000, 200}, {0, 100, 1000, 200}},  // the left edge is roomier
-        {{100, 900, 400, 100}, {300, 200}, {500, 824, 300, 200}},  // not below the screen's bottom
-        {{100, 100, 400, 300}, {1500, 1200}, {0, 0, 1280, 1024}},  // no larger than the screen
+        {"right", {100, 100, 400, 300}, {300, 200}, {500, 100, 300, 200}},
+        {"left", {800, 100, 400, 300}, {300, 200}, {500, 100, 300, 200}},
+        {"below", {100, 100, 1000, 500}, {300, 200}, {100, 600, 300, 200}},
+        {"above", {100, 700, 1080, 300}, {300, 200}, {100, 500, 300, 200}},
+        {"narrower on the left", {300, 0, 700, 1024}, {600, 400}, {0, 0, 300, 400}},
+        {"over a window that fills the screen", {0, 0, 1280, 1024}, {820, 560}, {460, 0, 820, 560}},
+        {"not below the screen's bottom", {100, 900, 400, 100}, {300, 200}, {500, 824, 300, 200}},
+        {"no larger than the screen", {0, 0, 10, 10}, {1500, 1200}, {10, 0, 1270, 1024}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(PlaceBeside(c.beside, c.size, screen), c.expected) << c.beside.x() << "," << c.beside.y();
+        EXPECT_EQ(PlaceBeside(c.beside, c.size, screen), c.expected) << c.where;
     // A second screen to the right of the first.
     EXPECT_EQ(PlaceBeside({1400, 50, 600, 400}, {500, 400}, {1280, 0, 1920, 1080}), QRect(2000, 50, 500, 400));
 }
