@@ -46,10 +46,13 @@ protected:
     {
         if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
             return false;
-        // The key reaches a window first, then the control with that window's focus.
+        // The key reaches a window first, then the control with that window's focus; an
+        // open menu takes the keys wherever they arrive.
         QObject* source = watched;
         if (auto* window = qobject_cast<QWindow*>(watched); window && window->focusObject())
             source = window->focusObject();
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            source = menu;
         // F1 in the viewer itself is the viewer's own business.
         if (auto* widget = qobject_cast<QWidget*>(source); widget && qobject_cast<HelpViewer*>(widget->window()))
             return false;
