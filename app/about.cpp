@@ -2,7 +2,7 @@
 
 #include "app/editorstate.h"
 #include "app/helpviewer.h"
-#include "app/lineedit/centerform.h"
+#include "app/widgets/centerform.h"
 #include "app/qtui.h"
 
 #include <QAudioDevice>

@@ -7,6 +7,7 @@
 #include "app/listing/printcommand.h"
 #include "app/model/nametables.h"
 #include "app/model/programerror.h"
+#include "app/model/speechformat.h"
 #include "app/qtui.h"
 
 #include <QActionGroup>
@@ -107,6 +108,92 @@ frmEdit::frmEdit(QWidget* parent)
     UpdateMenus();
 }
 
+namespace {
+
+// One item of a menu: its caption (nullptr for a separator), its shortcut, and whether
+// it carries its menu's help number.
+struct MenuItemSpec {
+    int item;
+    const char* caption;
+    QKeySequence shortcut = {};
+    bool menuHelp = true;
+};
+
+const std::vector<MenuItemSpec>& FileItems()
+{
+    static const std::vector<MenuItemSpec> items{
+        {FileItem::New, "&New"},
+        {FileItem::Open, "&Open..."},
+        {FileItem::Save, "&Save", QKeySequence(Qt::Key_F2)},
+        {FileItem::SaveAs, "Save &As..."},
+        {FileItem::SavePartAs, "Save &Part As..."},
+        {FileItem::Insert, "&Insert..."},
+        {FileItem::Close, "&Close"},
+        {FileItem::Delete, "&Delete"},
+        {FileItem::Separator, nullptr},
+        {FileItem::Exit, "E&xit"},
+    };
+    return items;
+}
+
+const std::vector<MenuItemSpec>& EditItems()
+{
+    static const std::vector<MenuItemSpec> items{
+        {EditItem::Add, "&Add", QKeySequence(Qt::CTRL | Qt::Key_A)},
+        {EditItem::Insert, "&Insert", QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {EditItem::Modify, "&Modify", QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {EditItem::Delete, "&Delete", QKeySequence(Qt::CTRL | Qt::Key_D)},
+        {EditItem::Clear, "&Clear"},
+    };
+    return items;
+}
+
+// Without the Speech Formats submenu, which createMenus adds.
+const std::vector<MenuItemSpec>& DefineItems()
+{
+    static const std::vector<MenuItemSpec> items{
+        {DefineItem::Variables, "&Variables", QKeySequence(Qt::CTRL | Qt::Key_V)},
+        {DefineItem::ExportPaths, "E&xport Paths", QKeySequence(Qt::CTRL | Qt::Key_X)},
+        {DefineItem::MessagePaths, "M&essage Paths", QKeySequence(Qt::CTRL | Qt::Key_E)},
+        {DefineItem::NumberPaths, "&Number Paths", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {DefineItem::VoicePaths, "V&oice Paths", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {DefineItem::GeneralPaths, "&General Paths", QKeySequence(Qt::CTRL | Qt::Key_G), false},
+        {DefineItem::Tables, "Database &Tables", QKeySequence(Qt::CTRL | Qt::Key_T)},
+    };
+    return items;
+}
+
+const std::vector<MenuItemSpec>& GotoItems()
+{
+    static const std::vector<MenuItemSpec> items{
+        {GotoItem::LineNumber, "Line &Number", QKeySequence(Qt::Key_F3)},
+        {GotoItem::Label, "&Label", QKeySequence(Qt::Key_F4)},
+        {GotoItem::Function, "&Function", QKeySequence(Qt::Key_F5), false},
+        {GotoItem::NextFunction, "Next Function", QKeySequence(Qt::CTRL | Qt::Key_F5), false},
+        {GotoItem::VariableParameter, "&Variable Parameter", QKeySequence(Qt::Key_F6), false},
+        {GotoItem::NextVariableParameter, "Next Variable Parameter", QKeySequence(Qt::CTRL | Qt::Key_F6), false},
+        {GotoItem::LabelParameter, "L&abel Parameter", QKeySequence(Qt::Key_F7), false},
+        {GotoItem::NextLabelParameter, "Next Label Parameter", QKeySequence(Qt::CTRL | Qt::Key_F7), false},
+        {GotoItem::PathParameter, "&Path Parameter", QKeySequence(Qt::Key_F8), false},
+        {GotoItem::NextPathParameter, "Next Path Parameter", QKeySequence(Qt::CTRL | Qt::Key_F8), false},
+    };
+    return items;
+}
+
+const std::vector<MenuItemSpec>& HelpItems()
+{
+    static const std::vector<MenuItemSpec> items{
+        {HelpItem::Content, "&Content"},
+        {HelpItem::Index, "&Index"},
+        {HelpItem::Search, "&Search"},
+        {HelpItem::Separator, nullptr},
+        {HelpItem::About, "&About"},
+    };
+    return items;
+}
+
+} // namespace
+
 frmEdit::~frmEdit() = default;
 
 void frmEdit::createActions()
@@ -118,66 +205,30 @@ void frmEdit::createActions()
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
-
-    static const char* const fileCaptions[] = {"&New", "&Open...", "&Save", "Save &As...", "Save &Part As...",
-                                               "&Insert...", "&Close", "&Delete", nullptr, "E&xit"};
-    for (int i = 0; i < 10; ++i) {
-        if (!fileCaptions[i]) {
-            mnuFileItem_[i] = new QAction(this);
-            mnuFileItem_[i]->setSeparator(true);
-            continue;
+    // Each item's action, its click handler called with the item's index.
+    const auto items = [&](const std::vector<MenuItemSpec>& specs, auto& actions, void (frmEdit::*click)(int)) {
+        for (const MenuItemSpec& spec : specs) {
+            const int i = spec.item;
+            if (!spec.caption) {
+                actions[i] = new QAction(this);
+                actions[i]->setSeparator(true);
+                continue;
+            }
+            actions[i] = action(spec.caption, spec.shortcut, [this, i, click] { (this->*click)(i); });
         }
-        mnuFileItem_[i] = action(fileCaptions[i], i == 2 ? QKeySequence(Qt::Key_F2) : QKeySequence(),
-                                 [this, i] { mnuFileItem_Click(i); });
-    }
+    };
+    items(FileItems(), mnuFileItem_, &frmEdit::mnuFileItem_Click);
+    items(EditItems(), mnuEditItem_, &frmEdit::mnuEditItem_Click);
+    items(DefineItems(), mnuDefineItem_, &frmEdit::mnuDefineItem_Click);
+    items(GotoItems(), mnuGotoItem_, &frmEdit::mnuGotoItem_Click);
+    items(HelpItems(), mnuHelpItem_, &frmEdit::mnuHelpItem_Click);
 
-    static const char* const editCaptions[] = {"&Add", "&Insert", "&Modify", "&Delete", "&Clear"};
-    static const QKeySequence editKeys[] = {QKeySequence(Qt::CTRL | Qt::Key_A), QKeySequence(Qt::CTRL | Qt::Key_I),
-                                            QKeySequence(Qt::CTRL | Qt::Key_M), QKeySequence(Qt::CTRL | Qt::Key_D),
-                                            QKeySequence()};
-    for (int i = 0; i < 5; ++i)
-        mnuEditItem_[i] = action(editCaptions[i], editKeys[i], [this, i] { mnuEditItem_Click(i); });
-
-    static const char* const defineCaptions[] = {"&Variables",     "E&xport Paths",  "M&essage Paths",
-                                                 "&Number Paths",  "V&oice Paths",   "&General Paths",
-                                                 "Database &Tables"};
-    static const Qt::Key defineKeys[] = {Qt::Key_V, Qt::Key_X, Qt::Key_E, Qt::Key_N, Qt::Key_O, Qt::Key_G, Qt::Key_T};
-    for (int i = 0; i < 7; ++i)
-        mnuDefineItem_[i] = action(defineCaptions[i], QKeySequence(Qt::CTRL | defineKeys[i]),
-                                   [this, i] { mnuDefineItem_Click(i); });
-
-    static const char* const speechCaptions[] = {"Rhetorex 32K ADPCM", "Rhetorex 24K ADPCM", "u-Law PCM",
-                                                 "A-Law PCM",          "Linear 128Kbit/Sec", "OKI 32K ADPCM",
-                                                 "OKI 24K ADPCM"};
     auto* speechGroup = new QActionGroup(this);
-    for (int i = 0; i < 7; ++i) {
-        mnuSpeechItem_[i] = action(speechCaptions[i], QKeySequence(), [this, i] { mnuSpeechItem_Click(i); });
+    for (int i = 0; i < kSpeechItemCount; ++i) {
+        const char* caption = SpeechFormatOf(SpeechFormatOfItem(i))->menuCaption;
+        mnuSpeechItem_[i] = action(caption, QKeySequence(), [this, i] { mnuSpeechItem_Click(i); });
         mnuSpeechItem_[i]->setCheckable(true);
         speechGroup->addAction(mnuSpeechItem_[i]);
-    }
-
-    static const char* const gotoCaptions[] = {"Line &Number",         "&Label",
-                                               "&Function",            "Next Function",
-                                               "&Variable Parameter",  "Next Variable Parameter",
-                                               "L&abel Parameter",     "Next Label Parameter",
-                                               "&Path Parameter",      "Next Path Parameter"};
-    static const QKeySequence gotoKeys[] = {
-        QKeySequence(Qt::Key_F3),           QKeySequence(Qt::Key_F4),
-        QKeySequence(Qt::Key_F5),           QKeySequence(Qt::CTRL | Qt::Key_F5),
-        QKeySequence(Qt::Key_F6),           QKeySequence(Qt::CTRL | Qt::Key_F6),
-        QKeySequence(Qt::Key_F7),           QKeySequence(Qt::CTRL | Qt::Key_F7),
-        QKeySequence(Qt::Key_F8),           QKeySequence(Qt::CTRL | Qt::Key_F8)};
-    for (int i = 0; i < 10; ++i)
-        mnuGotoItem_[i] = action(gotoCaptions[i], gotoKeys[i], [this, i] { mnuGotoItem_Click(i); });
-
-    static const char* const helpCaptions[] = {"&Content", "&Index", "&Search", nullptr, "&About"};
-    for (int i = 0; i < 5; ++i) {
-        if (!helpCaptions[i]) {
-            mnuHelpItem_[i] = new QAction(this);
-            mnuHelpItem_[i]->setSeparator(true);
-            continue;
-        }
-        mnuHelpItem_[i] = action(helpCaptions[i], QKeySequence(), [this, i] { mnuHelpItem_Click(i); });
     }
 
     mnuCompile_ = action("&Compile", QKeySequence(), [this] { mnuCompile_Click(); });
@@ -190,38 +241,34 @@ void frmEdit::createActions()
 void frmEdit::createMenus()
 {
     QMenuBar* bar = menuBar();
-    const auto menu = [bar](const char* caption, int helpContext, const auto& items) {
+    // An item without its menu's help number opens the help's contents.
+    const auto menu = [bar](const char* caption, int helpContext, const std::vector<MenuItemSpec>& specs,
+                            const auto& actions) {
         QMenu* m = bar->addMenu(QString::fromLatin1(caption));
         SetHelpContext(m, helpContext);
-        for (QAction* a : items) {
-            m->addAction(a);
-            SetHelpContext(a, helpContext);
+        for (const MenuItemSpec& spec : specs) {
+            m->addAction(actions[spec.item]);
+            SetHelpContext(actions[spec.item], spec.menuHelp ? helpContext : hcContents);
         }
         return m;
     };
 
-    mnuFile_ = menu("&File", hcFile, mnuFileItem_);
+    mnuFile_ = menu("&File", hcFile, FileItems(), mnuFileItem_);
     // The recent files stand below this separator.
     mnuFile_->addSeparator();
 
-    mnuEdit_ = menu("&Edit", hcEdit, mnuEditItem_);
+    mnuEdit_ = menu("&Edit", hcEdit, EditItems(), mnuEditItem_);
 
-    mnuDefine_ = menu("&Define", hcDefine, std::array<QAction*, 0>{});
-    for (int i = 0; i < 7; ++i) {
-        mnuDefine_->addAction(mnuDefineItem_[i]);
-        SetHelpContext(mnuDefineItem_[i], i == 5 ? hcContents : hcDefine);
-    }
+    mnuDefine_ = menu("&Define", hcDefine, DefineItems(), mnuDefineItem_);
     mnuSpeech_ = mnuDefine_->addMenu(QStringLiteral("&Speech Formats"));
-    mnuDefineItem_[7] = mnuSpeech_->menuAction();
+    mnuDefineItem_[DefineItem::SpeechFormats] = mnuSpeech_->menuAction();
     SetHelpContext(mnuSpeech_, hcDefine);
     for (QAction* a : mnuSpeechItem_) {
         mnuSpeech_->addAction(a);
         SetHelpContext(a, hcDefine);
     }
 
-    mnuGoto_ = menu("&Goto", hcGoto, mnuGotoItem_);
-    for (int i = 2; i < 10; ++i)
-        SetHelpContext(mnuGotoItem_[i], hcContents);
+    mnuGoto_ = menu("&Goto", hcGoto, GotoItems(), mnuGotoItem_);
 
     const auto command = [bar](QAction* a, int helpContext) {
         bar->addAction(a);
@@ -233,7 +280,7 @@ void frmEdit::createMenus()
     command(mnuListen_, hcListen);
     command(mnuConvert_, hcConvert);
 
-    mnuHelp_ = menu("&Help", hcHelp, mnuHelpItem_);
+    mnuHelp_ = menu("&Help", hcHelp, HelpItems(), mnuHelpItem_);
 }
 
 // ---- Menu states ----
@@ -244,15 +291,15 @@ void frmEdit::UpdateMenus()
     const MenuStates& m = menuStates_;
     // A disabled menu does not stop its items' shortcuts, so each item is enabled only
     // while its menu is.
-    for (int i = 2; i <= 6; ++i)
+    for (int i : {FileItem::Save, FileItem::SaveAs, FileItem::SavePartAs, FileItem::Insert, FileItem::Close})
         mnuFileItem_[i]->setEnabled(m.fileItems);
-    mnuFileItem_[7]->setEnabled(m.fileDelete);
+    mnuFileItem_[FileItem::Delete]->setEnabled(m.fileDelete);
 
     mnuEdit_->setEnabled(m.edit);
     mnuEdit_->menuAction()->setEnabled(m.edit);
-    mnuEditItem_[0]->setEnabled(m.edit && m.add);
-    mnuEditItem_[1]->setEnabled(m.edit && m.insert);
-    for (int i = 2; i <= 4; ++i)
+    mnuEditItem_[EditItem::Add]->setEnabled(m.edit && m.add);
+    mnuEditItem_[EditItem::Insert]->setEnabled(m.edit && m.insert);
+    for (int i : {EditItem::Modify, EditItem::Delete, EditItem::Clear})
         mnuEditItem_[i]->setEnabled(m.edit && m.modify);
 
     mnuDefine_->setEnabled(m.define);
@@ -477,10 +524,10 @@ void frmEdit::ShowSpeechFormat()
 
 void frmEdit::mnuSpeechItem_Click(int Index)
 {
-    if (Index < 0 || Index > 6)
+    if (Index < 0 || Index >= kSpeechItemCount)
         ProgramError("Illegal speech format index mnuSpeechItem_Click(" + std::to_string(Index) + ") in frmEdit.");
     mnuSpeechItem_[Index]->setChecked(true);
-    state_->SpeechFormat = kSpeechFormatOfItem[Index];
+    state_->SpeechFormat = SpeechFormatOfItem(Index);
     settings_.SaveSpeechFormat(state_->SpeechFormat);
 }
 
@@ -496,10 +543,10 @@ HelpViewer& frmEdit::helpViewer()
 void frmEdit::mnuHelpItem_Click(int Index)
 {
     switch (Index) {
-    case 0: helpViewer().ShowContents(); break;
-    case 1: helpViewer().ShowIndex(); break;
-    case 2: helpViewer().ShowSearch(); break;
-    case 4: {
+    case HelpItem::Content: helpViewer().ShowContents(); break;
+    case HelpItem::Index: helpViewer().ShowIndex(); break;
+    case HelpItem::Search: helpViewer().ShowSearch(); break;
+    case HelpItem::About: {
         frmAbout about(*state_, this);
         about.exec();
         break;

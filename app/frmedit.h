@@ -9,8 +9,10 @@
 // menu and the line list's keys), frmedit_define.cpp (Define menu), frmedit_goto.cpp (Goto
 // menu), frmedit_tools.cpp (Recording, Listen, Convert).
 #include "app/editorstate.h"
+#include "app/menuitems.h"
 #include "app/menustate.h"
 #include "app/model/editorview.h"
+#include "app/model/speechformat.h"
 #include "app/settings.h"
 
 #include <QListWidget>
@@ -59,7 +61,8 @@ public:
     // The function chooser and the command dialogs as the Edit commands reach them.
     void SetLineEditSteps(LineEditSteps* steps) { editSteps_ = steps; }
 
-    // The menu bar as the handlers and the tests address it, by the indexes of the menus.
+    // The menu bar as the handlers and the tests address it, by the indexes of the menus
+    // (named in menuitems.h).
     QAction* mnuFileItem(int index) const { return mnuFileItem_[index]; }
     QAction* mnuEditItem(int index) const { return mnuEditItem_[index]; }
     QAction* mnuDefineItem(int index) const { return mnuDefineItem_[index]; }
@@ -158,12 +161,12 @@ private:
     LineList* lstEdit_ = nullptr;
     ColumnHeader* lblBar_ = nullptr;
 
-    std::array<QAction*, 10> mnuFileItem_{};
-    std::array<QAction*, 5> mnuEditItem_{};
-    std::array<QAction*, 8> mnuDefineItem_{};
-    std::array<QAction*, 7> mnuSpeechItem_{};
-    std::array<QAction*, 10> mnuGotoItem_{};
-    std::array<QAction*, 5> mnuHelpItem_{};
+    std::array<QAction*, FileItem::Count> mnuFileItem_{};
+    std::array<QAction*, EditItem::Count> mnuEditItem_{};
+    std::array<QAction*, DefineItem::Count> mnuDefineItem_{};
+    std::array<QAction*, kSpeechItemCount> mnuSpeechItem_{};
+    std::array<QAction*, GotoItem::Count> mnuGotoItem_{};
+    std::array<QAction*, HelpItem::Count> mnuHelpItem_{};
     std::array<QAction*, 4> mnuFileArray_{};
     QMenu* mnuFile_ = nullptr;
     QMenu* mnuEdit_ = nullptr;

@@ -7,7 +7,7 @@ namespace tolmar {
 
 void frmEdit::mnuDefineItem_Click(int Index)
 {
-    if (Index < 0 || Index > 6)
+    if (Index < DefineItem::Variables || Index > DefineItem::Tables)
         return;
     state().DefineIndex = Index;
     // The folder lists of the path variables start where the application files do.

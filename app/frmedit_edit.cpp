@@ -3,6 +3,7 @@
 
 #include "app/dialogs/commanddialogs.h"
 #include "app/funcchooser.h"
+#include "app/linelist.h"
 #include "app/lineedit/linecommands.h"
 
 namespace tolmar {
@@ -49,47 +50,47 @@ void frmEdit::mnuEditItem_Click(int Index)
     WindowLineEditSteps windowSteps(*this);
     LineEditSteps& steps = editSteps_ ? *editSteps_ : windowSteps;
     switch (Index) {
-    case 0: EditAdd(s, view(), steps); break;
-    case 1:
+    case EditItem::Add: EditAdd(s, view(), steps); break;
+    case EditItem::Insert:
         if (selection.current < 0)
             return;
         EditInsert(s, view(), steps, selection);
         break;
-    case 2:
+    case EditItem::Modify:
         if (selection.current < 0)
             return;
         EditModify(s, view(), steps, selection);
         break;
-    case 3: EditDelete(s, view(), selection); break;
-    case 4: EditClear(s, view()); break;
+    case EditItem::Delete: EditDelete(s, view(), selection); break;
+    case EditItem::Clear: EditClear(s, view()); break;
     default: return;
     }
     // The menus follow the edit: a line added, inserted or deleted, or everything cleared.
-    if (Index == 4)
+    if (Index == EditItem::Clear)
         s.Phase = EditorPhase::Cleared;
-    else if (Index == 3 || s.app.LineCount != countBefore)
+    else if (Index == EditItem::Delete || s.app.LineCount != countBefore)
         s.Phase = EditorPhase::LinesEdited;
     UpdateMenus();
 }
 
 void frmEdit::lstEdit_DblClick()
 {
-    if (mnuEditItem(2)->isEnabled() && ListIndex() >= 0)
-        mnuEditItem_Click(2);
+    if (mnuEditItem(EditItem::Modify)->isEnabled() && ListIndex() >= 0)
+        mnuEditItem_Click(EditItem::Modify);
 }
 
 void frmEdit::lstEdit_KeyDown(int KeyCode)
 {
-    if (KeyCode == 45 && mnuEditItem(1)->isEnabled() && ListIndex() >= 0)
-        mnuEditItem_Click(1);
-    else if (KeyCode == 46 && mnuEditItem(3)->isEnabled())
-        mnuEditItem_Click(3);
+    if (KeyCode == ListKey::Insert && mnuEditItem(EditItem::Insert)->isEnabled() && ListIndex() >= 0)
+        mnuEditItem_Click(EditItem::Insert);
+    else if (KeyCode == ListKey::Delete && mnuEditItem(EditItem::Delete)->isEnabled())
+        mnuEditItem_Click(EditItem::Delete);
 }
 
 void frmEdit::lstEdit_KeyPress(int KeyAscii)
 {
-    if (KeyAscii == 13 && mnuEditItem(2)->isEnabled() && ListIndex() >= 0)
-        mnuEditItem_Click(2);
+    if (KeyAscii == ListKey::Return && mnuEditItem(EditItem::Modify)->isEnabled() && ListIndex() >= 0)
+        mnuEditItem_Click(EditItem::Modify);
 }
 
 } // namespace tolmar

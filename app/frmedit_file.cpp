@@ -55,7 +55,7 @@ void frmEdit::mnuFileItem_Click(int Index)
 {
     EditorState& s = *state_;
     switch (Index) {
-    case 0: { // New
+    case FileItem::New: {
         if (!MayReplaceApplication())
             return;
         s.FileTitle = "temp.tlq";
@@ -67,7 +67,7 @@ void frmEdit::mnuFileItem_Click(int Index)
         NewFile(s.FileTitle);
         break;
     }
-    case 1: { // Open
+    case FileItem::Open: {
         if (!MayReplaceApplication())
             return;
         std::string title, path;
@@ -81,11 +81,11 @@ void frmEdit::mnuFileItem_Click(int Index)
         }
         break;
     }
-    case 2: // Save
+    case FileItem::Save:
         if (SaveFile(s.app, *this, s.FilePath, true, 0, lstEdit_->count() - 1))
             s.HasFile = true;
         break;
-    case 3: { // Save As
+    case FileItem::SaveAs: {
         std::string title, path;
         if (!ChooseApplicationFile(true, title, path))
             return;
@@ -99,7 +99,7 @@ void frmEdit::mnuFileItem_Click(int Index)
         SetCaption(s.FileTitle);
         break;
     }
-    case 4: { // Save Part As: from the first to the last selected line
+    case FileItem::SavePartAs: { // from the first to the last selected line
         int first = -1, last = 0;
         for (int i = 0; i < lstEdit_->count(); ++i) {
             QListWidgetItem* item = lstEdit_->item(i);
@@ -120,7 +120,7 @@ void frmEdit::mnuFileItem_Click(int Index)
         SaveFile(s.app, *this, path, false, first, last);
         break;
     }
-    case 5: { // Insert
+    case FileItem::Insert: {
         std::string title, path;
         if (!ChooseApplicationFile(false, title, path))
             return;
@@ -128,12 +128,12 @@ void frmEdit::mnuFileItem_Click(int Index)
         UpdateMenus();
         break;
     }
-    case 6: { // Close
+    case FileItem::Close: {
         bool cancel = false;
         QuerySaveFile("Close", cancel);
         break;
     }
-    case 7: { // Delete
+    case FileItem::Delete: {
         if (ShowMessage("Delete file: " + s.FilePath + " ?", "Confirm delete", MsgButtons::OkCancel,
                         MsgIcon::Exclamation) != MsgResult::Ok)
             return;
@@ -142,7 +142,7 @@ void frmEdit::mnuFileItem_Click(int Index)
         InitEditor();
         break;
     }
-    case 9: { // Exit
+    case FileItem::Exit: {
         bool cancel = false;
         QuerySaveFile("Exit", cancel);
         break;
@@ -154,7 +154,8 @@ void frmEdit::mnuFileItem_Click(int Index)
 
 void frmEdit::mnuFileArray_Click(int Index)
 {
-    if (Index < 1 || Index > 4 || !mnuFileArray_[Index - 1])
+    // The recent files count from 1, as their captions do.
+    if (Index < 1 || Index > static_cast<int>(mnuFileArray_.size()) || !mnuFileArray_[Index - 1])
         return;
     if (!MayReplaceApplication())
         return;
@@ -202,7 +203,7 @@ void frmEdit::QuerySaveFile(const std::string& Action, bool& Cancel)
             return;
         }
         if (answer == MsgResult::Yes) {
-            mnuFileItem_Click(2);
+            mnuFileItem_Click(FileItem::Save);
             // The save reported its failure; closing now would lose the work.
             if (app.Changed) {
                 Cancel = true;

@@ -1,7 +1,7 @@
 #include "app/funcchooser.h"
 
 #include "app/helpviewer.h"
-#include "app/lineedit/centerform.h"
+#include "app/widgets/centerform.h"
 #include "app/model/nametables.h"
 #include "app/model/programerror.h"
 #include "app/qtui.h"

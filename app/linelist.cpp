@@ -119,14 +119,14 @@ void LineList::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Insert:
-        emit keyDown(45);
+        emit keyDown(ListKey::Insert);
         return;
     case Qt::Key_Delete:
-        emit keyDown(46);
+        emit keyDown(ListKey::Delete);
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        emit keyPress(13);
+        emit keyPress(ListKey::Return);
         return;
     default:
         QListWidget::keyPressEvent(event);

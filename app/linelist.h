@@ -13,6 +13,12 @@ namespace tolmar {
 // character width each).
 inline const std::vector<int> kLineListTabStops{25, 79, 150};
 
+// The keys the edit commands listen to: the key codes of keyDown (Insert, Delete) and
+// the character of keyPress (Return, for Enter too).
+namespace ListKey {
+enum : int { Return = 13, Insert = 45, Delete = 46 };
+}
+
 // Sets the tab stops (in dialog units) a list draws its columns at.
 void SetListTabStops(QListWidget* list, const std::vector<int>& stops);
 
@@ -26,8 +32,7 @@ public:
     int TextIndent() const;
 
 signals:
-    // The keys the edit commands listen to: key codes 45 (Insert) and 46 (Delete), and
-    // the character 13 (Enter).
+    // The ListKey keys; every other key is the list's own.
     void keyDown(int keyCode);
     void keyPress(int keyAscii);
 

@@ -7,7 +7,7 @@
 namespace tolmar {
 
 struct MenuStates {
-    // File items 2 to 6 (Save, Save As..., Save Part As..., Insert..., Close) and 7 (Delete).
+    // The File items Save, Save As..., Save Part As..., Insert... and Close, and Delete.
     bool fileItems = false;
     bool fileDelete = false;
     bool edit = false;

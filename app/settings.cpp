@@ -67,14 +67,6 @@ bool LooksMaximised(const WindowPlacement& p, int screenWidthTwips)
     return 2LL * p.Left + p.Width == screenWidthTwips && p.Left == p.Top && p.Left <= 0;
 }
 
-int SpeechItemOf(int speechFormat)
-{
-    for (std::size_t i = 0; i < kSpeechFormatOfItem.size(); ++i)
-        if (kSpeechFormatOfItem[i] == speechFormat)
-            return static_cast<int>(i);
-    return -1;
-}
-
 WindowPlacement EditorSettings::LoadWindowSettings(QSize screenTwips) const
 {
     Store store;

@@ -38,11 +38,6 @@ bool LooksMaximised(const WindowPlacement& p, int screenWidthTwips);
 // program's own folder is no place for a user's files.
 QString UserDocumentsFolder();
 
-// The speech format codes of the Speech Formats items, in menu order.
-constexpr std::array<int, 7> kSpeechFormatOfItem{0, 1, 2, 3, 6, 7, 8};
-// The item of a speech format code, -1 for a code that is not an application format.
-int SpeechItemOf(int speechFormat);
-
 class EditorSettings {
 public:
     // Zero placement values mean "not set" and are replaced by the screen's defaults.

@@ -2,10 +2,9 @@
 // The five compile passes, in the order CompileFile runs them, and the routines they
 // share. The four checking passes return true when they found and reported an error;
 // UpdateLabels returns true when it resolved every label operand.
-#include "operands.h"
-
 #include "app/model/application.h"
 #include "app/model/editorview.h"
+#include "app/model/operands.h"
 
 #include <string>
 #include <string_view>

@@ -4,6 +4,7 @@
 
 #include "app/model/programerror.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace tolmar::compiler {
@@ -82,14 +83,31 @@ bool TableBindingsDefined(const Application& app, const DeclaredVariables& decla
     return true;
 }
 
-bool GateHolds(const VariableOperand& operand, AnyParm& record, int index)
+bool IsNamed(const VariableOperand& operand, AnyParm& record, int index)
 {
+    return !FieldValue(operand.field(record, index).Name).empty();
+}
+
+bool Checked(const VariableOperand& operand, AnyParm& record, int index)
+{
+    switch (operand.check) {
+    case CompilerCheck::Unchecked: return false;
+    case CompilerCheck::IfNamed: return IsNamed(operand, record, index);
+    case CompilerCheck::AsGated: break;
+    }
     switch (operand.gate) {
     case VarGate::Always: return true;
-    case VarGate::IfNamed: return !FieldValue(operand.field(record, index).Name).empty();
+    case VarGate::IfNamed: return IsNamed(operand, record, index);
     case VarGate::WhenSet: return operand.flag(record, index) != 0;
     }
     return true;
+}
+
+bool HasCheckedVariables(const FunctionOperands& ops)
+{
+    return ops.whereRows || std::any_of(ops.variables.begin(), ops.variables.end(), [](const VariableOperand& v) {
+               return v.check != CompilerCheck::Unchecked;
+           });
 }
 
 // The declared table a line names, or nullptr: only tables in use are looked at, the
@@ -141,11 +159,10 @@ bool UnDefinedMsgVariables(Application& app, EditorView& view)
     const DeclaredVariables declared(app);
     if (!TableBindingsDefined(app, declared, view))
         return true;
-    const auto hasVariables = [](const FunctionOperands& ops) { return !ops.variables.empty() || ops.whereRows; };
-    const bool allDefined = ForEachLine(app, view, hasVariables, [&](int line, const FunctionOperands& ops, AnyParm& record) {
+    const bool allDefined = ForEachLine(app, view, HasCheckedVariables, [&](int line, const FunctionOperands& ops, AnyParm& record) {
         for (const VariableOperand& operand : ops.variables) {
             for (int k = operand.first; k < operand.first + operand.count; ++k) {
-                if (GateHolds(operand, record, k) && !DefinedVarMsgFunc(declared, view, line, operand.field(record, k)))
+                if (Checked(operand, record, k) && !DefinedVarMsgFunc(declared, view, line, operand.field(record, k)))
                     return false;
             }
         }

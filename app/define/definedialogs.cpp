@@ -1,7 +1,8 @@
 #include "definedialogs.h"
 
-#include "app/define/folderlistwidget.h"
-#include "app/lineedit/centerform.h"
+#include "app/menuitems.h"
+#include "app/widgets/centerform.h"
+#include "app/widgets/folderlistwidget.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -148,10 +149,10 @@ void Run(Model& model, QWidget* parent)
 void ShowDefineDialog(int defineIndex, Application& app, MessageSink& sink, const QString& startFolder,
                       QWidget* parent)
 {
-    if (defineIndex == 0) {
+    if (defineIndex == DefineItem::Variables) {
         DefineVariablesModel model(app, sink);
         Run<DefineVariablesView>(model, parent);
-    } else if (defineIndex == 6) {
+    } else if (defineIndex == DefineItem::Tables) {
         DefineTablesModel model(app, sink);
         Run<DefineTablesView>(model, parent);
     } else {

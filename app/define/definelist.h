@@ -6,6 +6,7 @@
 // from them, from entry 0 in list order, only on OK.
 //
 // Names are single-byte texts as the core keeps them; the Qt view converts them.
+#include "app/lineedit/fieldtext.h"
 #include "app/model/application.h"
 #include "app/model/messages.h"
 #include "app/model/programerror.h"
@@ -26,13 +27,6 @@ struct DefineListTexts {
     std::string duplicateText; // followed by the name and " exist already."
     std::string clearQuestion;
 };
-
-// Blanks removed at both ends: a typed name is compared and stored this way.
-std::string TrimBlanks(const std::string& text);
-
-// The text of a stored name or folder field as its list shows it: up to its NUL,
-// trailing blanks removed.
-std::string ListedText(std::string_view field);
 
 // Whether a name consists of the characters the name box admits (the pasted text a
 // key filter never sees is checked here).

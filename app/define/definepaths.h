@@ -3,7 +3,7 @@
 // chosen sets DefineIndex, 1 to 5 for Export to General). OK rewrites the type's 20
 // slots from slot 0 in alphabetical order and leaves the other types alone.
 #include "definelist.h"
-#include "folderlists.h"
+#include "app/widgets/folderlists.h"
 
 namespace tolmar {
 

@@ -3,7 +3,7 @@
 // buttons Add (the default button), Modify, Delete, Clear, OK and Cancel. The view only
 // passes the user's actions to its model and shows the model's state again afterwards.
 #include "app/helpviewer.h"
-#include "app/define/keyfilterbox.h"
+#include "app/widgets/keyadapter.h"
 #include "app/qtui.h"
 #include "definelist.h"
 

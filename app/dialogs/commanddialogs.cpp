@@ -1,25 +1,38 @@
 #include "app/dialogs/commanddialogs.h"
 
-namespace tolmar {
+#include "app/dialogs/dialogtable.h"
 
-const DialogTable& Dialogs()
+#include <array>
+
+namespace tolmar {
+namespace {
+
+using LayOutFunction = void (*)(CommandDialogView&, CommandDialog&);
+
+// The view table: each row's model laid out by its own LayOut function.
+LayOutFunction LayOutOf(int funcNo)
 {
-    static const DialogTable table = [] {
-        DialogTable t;
-        AddTelephonyDialogs(t);
-        AddVariableDialogs(t);
+    static const auto table = [] {
+        std::array<LayOutFunction, kFuncCount> t{};
+        ForEachDialogRow([&t](const auto& row) {
+            using R = std::remove_cvref_t<decltype(row)>;
+            t.at(R::funcNo) = [](CommandDialogView& v, CommandDialog& d) { LayOut(v, static_cast<typename R::Model&>(d)); };
+        });
         return t;
     }();
-    return table;
+    return funcNo >= 0 && funcNo < kFuncCount ? table[funcNo] : nullptr;
 }
+
+} // namespace
 
 DialogInstance MakeDialog(int funcNo, LineEditContext& context, QWidget* parent)
 {
-    const DialogEntry& entry = Dialogs().at(funcNo);
     DialogInstance d;
-    d.model = entry.makeModel(context);
+    d.model = MakeDialogModel(funcNo, context);
+    if (!d.model)
+        return d;
     d.view = std::make_unique<CommandDialogView>(*d.model, context.messages, parent);
-    entry.layOut(*d.view, *d.model);
+    LayOutOf(funcNo)(*d.view, *d.model);
     return d;
 }
 
@@ -30,13 +43,14 @@ QtCommandDialogs::QtCommandDialogs(EditorState& state, MessageSink& messages, in
 
 bool QtCommandDialogs::HasDialog(int funcNo) const
 {
-    return Dialogs().count(funcNo) != 0;
+    return FindDialog(funcNo) != nullptr;
 }
 
 void QtCommandDialogs::ShowDialog(int funcNo)
 {
     DialogInstance d = MakeDialog(funcNo, context_, parent_);
-    d.view->Run();
+    if (d.view)
+        d.view->Run();
 }
 
 } // namespace tolmar

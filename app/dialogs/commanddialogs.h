@@ -1,37 +1,14 @@
 #pragma once
-// The program's command dialogs by function number: for each, how its model is made and
-// how its view is laid out. The dispatcher reaches them through QtCommandDialogs; a
-// dialog group adds its entries in one function (AddTelephonyDialogs, ...), so a new
-// dialog is one model, one layout function and one table line.
+// The command dialogs with their Qt views, as the dispatcher opens them: the model made
+// from its row of the dialog table, the view laid out by the model's LayOut function.
 #include "app/dialogs/dialogview.h"
 #include "app/lineedit/dispatch.h"
 
-#include <functional>
-#include <map>
 #include <memory>
 
 namespace tolmar {
 
-struct DialogEntry {
-    std::function<std::unique_ptr<CommandDialog>(LineEditContext&)> makeModel;
-    std::function<void(CommandDialogView&, CommandDialog&)> layOut;
-};
-using DialogTable = std::map<int, DialogEntry>;
-
-// An entry for dialog model D laid out by `layOut`.
-template <class D>
-DialogEntry MakeEntry(void (*layOut)(CommandDialogView&, D&))
-{
-    return {[](LineEditContext& c) -> std::unique_ptr<CommandDialog> { return std::make_unique<D>(c); },
-            [layOut](CommandDialogView& v, CommandDialog& d) { layOut(v, static_cast<D&>(d)); }};
-}
-
-void AddTelephonyDialogs(DialogTable& table);
-void AddVariableDialogs(DialogTable& table);
-
-const DialogTable& Dialogs();
-
-// A dialog model with its view, made but not loaded.
+// A dialog model with its view, made but not loaded; empty where the function has none.
 struct DialogInstance {
     std::unique_ptr<CommandDialog> model;
     std::unique_ptr<CommandDialogView> view;

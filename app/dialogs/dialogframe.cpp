@@ -1,5 +1,6 @@
 #include "app/dialogs/dialogframe.h"
 
+#include "app/model/application.h"
 #include "app/model/messages.h"
 
 namespace tolmar {
@@ -74,21 +75,9 @@ ComboBox LabelCombo()
     return c;
 }
 
-ComboBox ValueCombo()
-{
-    ComboBox c(true, true);
-    c.filter = KeyFilter::Input(kNameValue);
-    return c;
-}
-
 ComboBox NameCombo() { return ComboBox(true, false); }
 ComboBox FixedCombo() { return ComboBox(false, false); }
-
-void FollowDataType(ComboBox& combo, Long dataType)
-{
-    if (dataType >= dtLong && dataType <= dtString)
-        combo.filter = KeyFilter::Input(dataType);
-}
+ComboBox SlotOrderCombo() { return ComboBox(false, false); }
 
 NumberBox::NumberBox(int kind, std::size_t maxLength, Long low, Long high)
     : min(low), max(high)
@@ -118,6 +107,13 @@ bool NumberBox::Read(Long& value) const
     return true;
 }
 
+PathPair PathPair::InSlotOrder()
+{
+    PathPair pair;
+    pair.cboPathVar = SlotOrderCombo();
+    return pair;
+}
+
 void PathPair::Fill(const Application& app, Long pathType, const FixedText<28>& name)
 {
     // A damaged file can hold any path type; one outside 'A' to 'E' counts as never chosen.
@@ -131,15 +127,15 @@ void PathPair::PathTypeClick(const Application& app)
     GetListBoxPathVar(app, cboPathVar, GetPathTypeNo(cboPathType), FixedText<28>{});
 }
 
-const Control* PathPair::Read(Long& pathType, FixedText<28>& name) const
+const Control* PathPair::Read(const Application& app, Long& pathType, FixedText<28>& name) const
 {
     const Long t = GetPathTypeNo(cboPathType);
     if (t == 0)
         return &cboPathType;
-    if (cboPathVar.listIndex < 0 || !FitsField(cboPathVar.text, 28))
+    if (cboPathVar.listIndex < 0)
         return &cboPathVar;
     pathType = t;
-    name.set(cboPathVar.text);
+    name = app.PathVar(t - 'A', GetListBoxPathVarNo(app, cboPathVar, t)).Name;
     return nullptr;
 }
 

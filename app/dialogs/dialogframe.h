@@ -1,8 +1,10 @@
 #pragma once
 // The frame every command dialog model builds on, and the pieces dialogs share.
 //
-// A dialog model derives from CommandDialog, names its form (function number, caption,
-// help context, window kind) and implements two functions:
+// A dialog model derives from CommandDialog, inherits its constructor, names the record
+// type it edits (`using Record = ...`), declares the function that lays out its view
+// (`void LayOut(CommandDialogView&, frmX&)`, defined beside the other views of its group)
+// and implements two functions:
 //   Fill()            shows the working record in its controls. The frame has already
 //                     loaded the record: from the selected line for Modify, from the
 //                     function's initial record for a new line (so a new line never
@@ -12,25 +14,29 @@
 //                     `text`, which already holds Tab, label, Tab, function name, Tab.
 //                     A value it cannot take ends with `return Refuse(control);` (beep,
 //                     focus on the control, the dialog stays open, nothing is handed back).
-// The frame does the rest: ParmOK, the label box (filtered, at most 15 characters,
-// stored without leading or trailing blanks), CurLine.Label, CurParmText, Enter on OK
-// and Cancel, and closing. Handlers of a dialog's own controls are plain member
-// functions that the view calls after it has put the user's action into the model.
+// Its row in the dialog table (dialogtable.h) gives its function number, caption, help
+// context and window kind; a row whose record type is not its function's does not
+// compile. The frame does the rest: ParmOK, the label box (filtered, at most 15
+// characters, stored without leading or trailing blanks), CurLine.Label, CurParmText,
+// Enter on OK and Cancel, and closing. Handlers of a dialog's own controls are plain
+// member functions that the view calls after it has put the user's action into the model.
 //
-// Shared readers and fillers (lineedit/lists.h): GetListBoxVar/AssignListBoxVar for a
-// variable combo (a typed constant where the combo is editable; FollowDataType sets its
-// key filter), GetListBoxLabel/ReadLabel for a goto-label combo (LabelCombo() makes
-// one), PathPair for a path type and its path variable, NumberBox for a number with a
-// range, WriteField (lineedit/fieldtext.h) for every fixed-width text.
+// Shared pieces: VarOperand (lineedit/varoperand.h) for every variable operand, declared
+// or typed; GetListBoxLabel/ReadLabel (lineedit/lists.h) for a goto-label combo
+// (LabelCombo() makes one); PathPair for a path type and its path variable; NumberBox for
+// a number with a range; WriteField (lineedit/fieldtext.h) for every fixed-width text.
 #include "app/editorstate.h"
 #include "app/lineedit/controls.h"
 #include "app/lineedit/fieldtext.h"
 #include "app/lineedit/lists.h"
+#include "app/lineedit/varoperand.h"
 
+#include <array>
 #include <string>
 
 namespace tolmar {
 
+class CommandDialogView;
 class MessageSink;
 
 // What a command dialog works on: the editor state with the line-editing hand-over, the
@@ -41,11 +47,14 @@ struct LineEditContext {
     int listIndex = -1;
 };
 
+enum class WindowKind { Fixed, Sizable };
+
+// A command dialog's face: written once, in its row of the dialog table (dialogtable.h).
 struct DialogForm {
     int funcNo = 0;
     const char* caption = "";
     int helpContext = 0;
-    bool sizable = false;
+    WindowKind window = WindowKind::Fixed;
     bool enterOnOk = true;   // Enter on the focused OK button accepts
     bool labelFilter = true; // the label box takes only the name characters
 };
@@ -92,14 +101,13 @@ private:
 
 // An editable, sorted combo for a goto label, filtered by LegalLabelInput.
 ComboBox LabelCombo();
-// An editable, sorted combo for a variable or a typed constant.
-ComboBox ValueCombo();
 // A list-only, sorted combo of declared names.
 ComboBox NameCombo();
 // A list-only combo of fixed values in filling order (numbers, operators, actions).
 ComboBox FixedCombo();
-// The key filter of a typed constant follows the data type it must have.
-void FollowDataType(ComboBox& combo, Long dataType);
+// A list-only combo of declared names in declaration-slot order, for the few name boxes
+// that are not sorted (path variables beside some path types).
+ComboBox SlotOrderCombo();
 
 // A number typed into a text box, taken only within its range; an empty box is 0.
 struct NumberBox : TextBox {
@@ -113,11 +121,14 @@ struct NumberBox : TextBox {
 struct PathPair {
     ComboBox cboPathType = NameCombo();
     ComboBox cboPathVar = NameCombo();
+    // A pair whose path variables keep declaration-slot order instead of being sorted.
+    static PathPair InSlotOrder();
     void Fill(const Application& app, Long pathType, const FixedText<28>& name);
     // The user chose another path type: its path variables, the first selected.
     void PathTypeClick(const Application& app);
-    // The chosen type and name, or the control that has no choice (nullptr when read).
-    const Control* Read(Long& pathType, FixedText<28>& name) const;
+    // The chosen type and the declared name, or the control that has no choice (nullptr
+    // when read).
+    const Control* Read(const Application& app, Long& pathType, FixedText<28>& name) const;
 };
 
 // Sets a check box as the user's click would: its handler runs when the state changes
@@ -129,6 +140,25 @@ void SetChecked(CheckBox& box, bool checked, Click&& click)
         return;
     box.checked = checked;
     click();
+}
+
+// An option group: exactly one button is selected once the dialog has chosen one, and
+// the array index of a button is the code it stands for. The user's click, or a fill,
+// selects one and clears the others.
+template <std::size_t N>
+void SelectOption(std::array<CheckBox, N>& group, std::size_t index)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        group[i].checked = i == index;
+}
+// The code of the selected button, the buttons examined in order; -1 while none is.
+template <std::size_t N>
+int SelectedOption(const std::array<CheckBox, N>& group)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (group[i].checked)
+            return static_cast<int>(i);
+    return -1;
 }
 
 // The frame's part of a list text: Tab, label, Tab, function name column, Tab.

@@ -1,10 +1,12 @@
 #include "app/dialogs/dialogview.h"
 
 #include "app/helpviewer.h"
-#include "app/lineedit/centerform.h"
 #include "app/model/messages.h"
 #include "app/qtui.h"
+#include "app/widgets/centerform.h"
+#include "app/widgets/keyadapter.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -43,7 +46,7 @@ CommandDialogView::CommandDialogView(CommandDialog& model, MessageSink& messages
     const DialogForm& form = model.Form();
     setWindowTitle(QString::fromLatin1(form.caption));
     SetHelpContext(this, form.helpContext);
-    if (form.sizable)
+    if (form.window == WindowKind::Sizable)
         setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
 
     auto* outer = new QVBoxLayout(this);
@@ -69,7 +72,7 @@ CommandDialogView::CommandDialogView(CommandDialog& model, MessageSink& messages
     buttons->addWidget(cmdCancel_);
     buttons->addStretch();
     outer->addLayout(buttons);
-    if (!form.sizable)
+    if (form.window != WindowKind::Sizable)
         outer->setSizeConstraint(QLayout::SetFixedSize);
     connect(cmdOk_, &QPushButton::clicked, this, &CommandDialogView::OkClicked);
     connect(cmdCancel_, &QPushButton::clicked, this, &CommandDialogView::reject);
@@ -177,6 +180,23 @@ QCheckBox* CommandDialogView::Check(CheckBox& box, const QString& caption, std::
     return widget;
 }
 
+QRadioButton* CommandDialogView::Option(CheckBox& box, const QString& caption, std::function<void()> clicked)
+{
+    auto* widget = new QRadioButton(caption, this);
+    // The model keeps the group: a click selects this button, and Refresh shows the rest.
+    widget->setAutoExclusive(false);
+    auto b = std::make_unique<Binding>();
+    b->widget = widget;
+    b->control = &box;
+    b->check = &box;
+    connect(widget, &QRadioButton::clicked, this, [this, clicked] {
+        clicked();
+        AfterModelChange();
+    });
+    bindings_.push_back(std::move(b));
+    return widget;
+}
+
 QLabel* CommandDialogView::Caption(const QString& text, const Control* follows)
 {
     auto* label = new QLabel(text, this);
@@ -242,7 +262,7 @@ void CommandDialogView::Refresh()
             if (FromBox(edit->text()) != b->box->text)
                 edit->setText(ToQt(b->box->text));
         } else if (b->check) {
-            static_cast<QCheckBox*>(b->widget)->setChecked(b->check->checked);
+            static_cast<QAbstractButton*>(b->widget)->setChecked(b->check->checked);
         }
     }
 }
@@ -273,28 +293,6 @@ void CommandDialogView::reject()
     QDialog::reject();
 }
 
-bool CommandDialogView::FilterKey(QLineEdit* edit, TextBox& box, QKeyEvent* key)
-{
-    const QString typed = key->text();
-    if (key->key() == Qt::Key_Backspace || typed.isEmpty() || key->modifiers().testFlag(Qt::ControlModifier))
-        return false;
-    const QChar ch = typed.at(0);
-    if (ch.unicode() < 32 && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
-        return false;
-    const unsigned char code = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter
-        ? static_cast<unsigned char>(kEnter)
-        : static_cast<unsigned char>(ch.unicode() <= 0xFF ? ch.unicode() : 0x7F);
-    const std::string text = FromBox(edit->text());
-    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    const std::size_t length = static_cast<std::size_t>(edit->selectedText().size());
-    switch (box.filter.Judge(text, static_cast<std::size_t>(start), length, code)) {
-    case KeyResult::Refuse: messages_.Beep(); return true;
-    case KeyResult::Swallow: return true;
-    case KeyResult::Accept: return code == 0x7F; // never insert what no field can hold
-    }
-    return false;
-}
-
 bool CommandDialogView::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -315,12 +313,15 @@ bool CommandDialogView::eventFilter(QObject* watched, QEvent* event)
     if (it == filtered_.end())
         return QDialog::eventFilter(watched, event);
     Binding& b = *it->second;
-    if (enter && b.onEnter) {
-        b.onEnter();
-        AfterModelChange();
+    if (enter) {
+        // Enter in a box never reaches the dialog's default-button handling.
+        if (b.onEnter) {
+            b.onEnter();
+            AfterModelChange();
+        }
         return true;
     }
-    return FilterKey(static_cast<QLineEdit*>(watched), *b.box, key);
+    return FilterKey(*static_cast<QLineEdit*>(watched), b.box->filter, *key, [this] { messages_.Beep(); });
 }
 
 } // namespace tolmar

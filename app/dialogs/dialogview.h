@@ -8,6 +8,7 @@
 //   Combo(combo, chose) a combo for a ComboBox (editable when the model's is); `chose`
 //                       runs the model's selection handler, else ComboBox::Select
 //   Check(box, caption, clicked)  a check box
+//   Option(box, caption, clicked) an option button of a group (SelectOption)
 //   Caption(text, control)        a label, enabled and disabled with its control
 //   OnEnter(box, handler)         Enter in that box runs the handler (Remark's Enter)
 //   Row(caption, control, unit)   a body row: caption, control, unit text
@@ -27,6 +28,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace tolmar {
 
@@ -44,6 +46,7 @@ public:
     QLineEdit* Text(TextBox& box, std::function<void()> changed = {});
     QComboBox* Combo(ComboBox& combo, std::function<void(int)> chose = {});
     QCheckBox* Check(CheckBox& box, const QString& caption, std::function<void(bool)> clicked = {});
+    QRadioButton* Option(CheckBox& box, const QString& caption, std::function<void()> clicked);
     QLabel* Caption(const QString& text, const Control* follows = nullptr);
     void OnEnter(TextBox& box, std::function<void()> handler);
     void Row(int row, const QString& caption, QWidget* control, const QString& unit = {});
@@ -67,7 +70,6 @@ private:
     struct Binding;
     void OkClicked();
     void AfterModelChange();
-    bool FilterKey(QLineEdit* edit, TextBox& box, QKeyEvent* key);
     void PutButtonsLastInTabOrder();
 
     CommandDialog& model_;

@@ -2,8 +2,9 @@
 
 #include "app/define/datatypeoptions.h"
 #include "app/helpviewer.h"
-#include "app/define/keyfilterbox.h"
-#include "app/lineedit/centerform.h"
+#include "app/menuitems.h"
+#include "app/widgets/centerform.h"
+#include "app/widgets/keyadapter.h"
 #include "app/qtui.h"
 
 #include <QComboBox>
@@ -202,34 +203,34 @@ void Run(Model& model, QWidget* parent, Caption... caption)
 void ShowDialog(int index, EditorState& state, GotoLineList& lines, MessageSink& sink, QWidget* parent)
 {
     switch (index) {
-    case 0: {
+    case GotoItem::LineNumber: {
         GotoLineNoModel model(state, lines, sink);
         Run<GotoLineNoView>(model, parent);
         break;
     }
-    case 1: {
+    case GotoItem::Label: {
         GotoLabelModel model(state, lines, sink);
         model.Activate();
         Run<GotoListView>(model, parent, GotoLabelModel::kCaption);
         break;
     }
-    case 2: {
+    case GotoItem::Function: {
         GotoFunctionModel model(state, lines, sink);
         Run<GotoFunctionView>(model, parent);
         break;
     }
-    case 4: {
+    case GotoItem::VariableParameter: {
         GotoVariableModel model(state, lines, sink);
         Run<GotoVariableView>(model, parent);
         break;
     }
-    case 6: {
+    case GotoItem::LabelParameter: {
         GotoLabelParmModel model(state, lines, sink);
         model.Activate();
         Run<GotoListView>(model, parent, GotoLabelParmModel::kCaption);
         break;
     }
-    case 8: {
+    case GotoItem::PathParameter: {
         GotoPathModel model(state, lines, sink);
         Run<GotoPathView>(model, parent);
         break;
@@ -243,12 +244,25 @@ void ShowDialog(int index, EditorState& state, GotoLineList& lines, MessageSink&
 void GotoMenuCommand(int index, EditorState& state, QListWidget* lines, MessageSink& sink, QWidget* parent)
 {
     ListWidgetGotoLines selection(lines);
-    // The odd items repeat the search of the dialog before them.
-    static constexpr GotoKind kNextKinds[] = {GotoKind::Function, GotoKind::Variable, GotoKind::Label, GotoKind::Path};
-    if (index == 3 || index == 5 || index == 7 || index == 9) {
-        if (NextSearch(state, kNextKinds[(index - 3) / 2], selection, sink) != NextResult::KeyNotSet)
+    // A Next item repeats the search of the dialog item before it, and opens that dialog
+    // while there is no search to repeat.
+    struct Next {
+        int item;
+        GotoKind kind;
+        int dialog;
+    };
+    static constexpr Next kNextItems[] = {
+        {GotoItem::NextFunction, GotoKind::Function, GotoItem::Function},
+        {GotoItem::NextVariableParameter, GotoKind::Variable, GotoItem::VariableParameter},
+        {GotoItem::NextLabelParameter, GotoKind::Label, GotoItem::LabelParameter},
+        {GotoItem::NextPathParameter, GotoKind::Path, GotoItem::PathParameter}};
+    for (const Next& next : kNextItems) {
+        if (index != next.item)
+            continue;
+        if (NextSearch(state, next.kind, selection, sink) != NextResult::KeyNotSet)
             return;
-        --index;
+        index = next.dialog;
+        break;
     }
     ShowDialog(index, state, selection, sink, parent);
 }

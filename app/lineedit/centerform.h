@@ -1,6 +1,6 @@
 #pragma once
-// Places a window (dialog, chooser, tool window) over the main window, inside the screen.
-class QWidget;
+// Where a window (dialog, chooser, tool window) goes over the main window, inside the
+// screen; app/widgets/centerform.h moves a real window there.
 
 namespace tolmar {
 
@@ -26,9 +26,5 @@ constexpr FormRect CenterForm(const FormRect& main, int width, int height, const
         w.left = screen.left + screen.width - width;
     return w;
 }
-
-// Moves `window` centred over its parent's top-level window (else the active window)
-// and inside that window's screen.
-void CenterForm(QWidget* window);
 
 } // namespace tolmar

@@ -26,6 +26,9 @@ struct TextBox : Control {
     std::size_t selLength = 0;
     KeyFilter filter;
 
+    TextBox() = default;
+    explicit TextBox(KeyFilter keyFilter) : filter(keyFilter) {}
+
     // The user types one character at the caret (over the selection): the filter decides;
     // a refused key beeps. Returns true when the character was inserted.
     bool Type(unsigned char ch, MessageSink& messages);

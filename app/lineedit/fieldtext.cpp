@@ -24,4 +24,14 @@ std::string RTrimBlanks(std::string_view text)
     return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
 }
 
+std::string ListedText(std::string_view field)
+{
+    return RTrimBlanks(field.substr(0, field.find('\0')));
+}
+
+bool IsListedAs(std::string_view field, std::string_view entry)
+{
+    return ListedText(field) == RTrimBlanks(entry);
+}
+
 } // namespace tolmar

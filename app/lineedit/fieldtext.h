@@ -32,4 +32,13 @@ std::string TrimBlanks(std::string_view text);
 // The text without trailing blanks.
 std::string RTrimBlanks(std::string_view text);
 
+// How every list shows a stored name or folder (variables, path variables, the Define
+// lists): the field's text up to its NUL, trailing blanks removed, so an entry or a
+// combo's text never carries the field's padding. A damaged file may put blanks before the
+// NUL or a NUL inside a name; shown and compared by this one rule, such a name is still
+// found again from its list entry.
+std::string ListedText(std::string_view field);
+// Whether a list entry (or a combo's text) shows the stored field.
+bool IsListedAs(std::string_view field, std::string_view entry);
+
 } // namespace tolmar

@@ -84,7 +84,7 @@ void GetListBoxPathVar(const Application& app, ComboBox& combo, Long pathType, c
         const PathVariable& p = app.PathVar(pathType - kFirstPathType, s);
         if (p.Name.isEmpty())
             continue;
-        const int index = combo.AddItem(p.Name.value());
+        const int index = combo.AddItem(ListedText(p.Name.view()));
         if (p.Name == name) {
             combo.Select(index);
             selected = true;
@@ -101,8 +101,7 @@ int GetListBoxPathVarNo(const Application& app, const ComboBox& combo, Long path
     if (IsPathType(pathType)) {
         for (int s = 0; s < kPathSlots; ++s) {
             const PathVariable& p = app.PathVar(pathType - kFirstPathType, s);
-            // Compared as the combo's text is read: a name from a file may end in blanks.
-            if (!p.Name.isEmpty() && RTrimBlanks(p.Name.value()) == name)
+            if (!p.Name.isEmpty() && IsListedAs(p.Name.view(), name))
                 found = s;
         }
     }
@@ -152,12 +151,12 @@ void GetListBoxNumber(ComboBox& combo, Long first, Long steps, Long step, Long v
 int SetFileListPath(const Application& app, MessageSink& messages, FileListBox& files, Long pathType,
                     const FixedText<28>& pathVarName, std::string_view fileName)
 {
-    const std::string wanted = RTrimBlanks(pathVarName.value());
+    const std::string wanted = ListedText(pathVarName.view());
     const PathVariable* found = nullptr;
     if (IsPathType(pathType)) {
         for (int s = 0; s < kPathSlots; ++s) {
             const PathVariable& p = app.PathVar(pathType - kFirstPathType, s);
-            if (!p.Name.isEmpty() && RTrimBlanks(p.Name.value()) == wanted)
+            if (!p.Name.isEmpty() && IsListedAs(p.Name.view(), wanted))
                 found = &p;
         }
     }

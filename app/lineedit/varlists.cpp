@@ -4,6 +4,7 @@
 #include "app/model/application.h"
 #include "app/model/programerror.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -85,6 +86,12 @@ std::optional<std::string> DoubleConstant(const std::string& typed)
     return s;
 }
 
+bool IsDeclaredName(const Application& app, const std::string& entry)
+{
+    return std::any_of(app.PrgHdr_Variable.begin(), app.PrgHdr_Variable.end(),
+                       [&](const Variable& v) { return !v.Name.isEmpty() && IsListedAs(v.Name.view(), entry); });
+}
+
 } // namespace
 
 void GetListBoxVar(const Application& app, bool showLong, bool showDouble, bool showString,
@@ -101,7 +108,7 @@ void GetListBoxVar(const Application& app, bool showLong, bool showDouble, bool 
             ProgramError("Illegal PrgHdr_Variable.Type " + SignedText(v.Type) + " in Global GetListBoxVar.");
         if (!show[v.Type])
             continue;
-        const int index = combo.AddItem(NullToSpace(v.Name.view()));
+        const int index = combo.AddItem(ListedText(v.Name.view()));
         if (value.Type == v.Type && value.Name == v.Name) {
             combo.Select(index);
             selected = true;
@@ -134,7 +141,9 @@ bool AssignListBoxVar(const Application& app, const ComboBox& combo, Long dataTy
         ProgramError("Illegal datatype " + SignedText(dataType) + " in Global AssignListBoxVar.");
     const bool blank = RTrimBlanks(combo.text).empty();
     if (combo.listIndex >= 0) {
-        if (blank)
+        // A damaged file can declare a name of blanks only, which its entry shows as
+        // nothing; only a blank choice that names no declared variable is impossible.
+        if (blank && !IsDeclaredName(app, combo.text))
             ProgramError(std::string("Illegal parameter ") + kTypeWords[dataType] + " in Global AssignListBoxVar.");
         value = app.PrgHdr_Variable[GetListboxVarNo(app, combo)];
         return true;
@@ -158,9 +167,7 @@ int GetListboxVarNo(const Application& app, const ComboBox& combo)
     int found = -1;
     for (int i = 0; i < kMaxVariables; ++i) {
         const Variable& v = app.PrgHdr_Variable[i];
-        // Compared as the list shows it: a name from a file may end in blanks before its
-        // NUL or hold a NUL inside, which the list shows as blanks.
-        if (!v.Name.isEmpty() && RTrimBlanks(NullToSpace(v.Name.view())) == name)
+        if (!v.Name.isEmpty() && IsListedAs(v.Name.view(), name))
             found = i;
     }
     if (found < 0)

@@ -9,61 +9,12 @@ namespace tolmar {
 
 AnyParm InitialRecord(int funcNo)
 {
-    switch (funcNo) {
-    case 0: return AssignParm{};
-    case 1: return AssignPathParm{};
-    case 2: return CalculateParm{};
-    case 3: return ConditionParm{};
-    case 4: return DelayParm{};
-    case 5: return CallOutParm{};
-    case 6: return ChoiceVarParm{};
-    case 7: return GetKeysParm{};
-    case 8: return ChoiceVarParm{};
-    case 9: return GosubParm{};
-    case 10: return LabelRef{};
-    case 11: return RandomParm{};
-    case 12: return RecordSoundParm{};
-    case 13: return RemarkParm{};
-    case 14: return ReturnParm{};
-    case 15: return RSwitchParm{};
-    case 16: return SayNumberParm{};
-    case 17: return VarExpParm{};
-    case 18: return VoiceParm{};
-    case 19: return WaitForCallParm{};
-    case 20: return WaitForKeyParm{};
-    case 21: return SayFileParm{};
-    case 24: return DBConnectParm{};
-    case 25: return DBTableParm{};
-    case 26: return DBTableParm{};
-    case 27: return DBWhereParm{};
-    case 28: return DBMoveParm{};
-    case 29: return DBWhereParm{};
-    case 30: return DBMoveParm{};
-    case 31: return DBMoveParm{};
-    case 32: return DBMoveParm{};
-    case 33: return DBMoveParm{};
-    case 34: return DBWhereParm{};
-    case 36: return ChoiceVarParm{};
-    case 37: return DialNumberParm{};
-    case 38: return DBCountParm{};
-    case 39: return DBCountParm{};
-    case 40: return DBTableParm{};
-    case 41: return ChannelNoParm{};
-    case 43: return HookParm{};
-    case 44: return TrimStrParm{};
-    case 45: return LenStrParm{};
-    case 46: return SubStrParm{};
-    case 47: return SubStrParm{};
-    case 48: return SubStrParm{};
-    case 49: return CheckPathParm{};
-    case 50: return FileCheckParm{};
-    case 51: return FileCheckParm{};
-    case 52: return ChoiceVarParm{};
-    case 53: return RunParm{};
-    case 54: return CTBusParm{};
-    case 55: return PrototypeParm{};
-    default: return std::monostate{};
-    }
+    // One maker per function number, made from the record type of each.
+    using Maker = AnyParm (*)();
+    static constexpr auto kMakers = []<int... N>(std::integer_sequence<int, N...>) {
+        return std::array<Maker, kFuncCount>{[]() -> AnyParm { return RecordOf<N>{}; }...};
+    }(std::make_integer_sequence<int, kFuncCount>{});
+    return funcNo >= 0 && funcNo < kFuncCount ? kMakers[funcNo]() : AnyParm{};
 }
 
 bool IsFunctionNumber(int funcNo)

@@ -1,7 +1,6 @@
 #pragma once
-// Which variables, goto labels and path variables a script line uses. The operands of
-// every function are listed once, in searches.cpp; the Goto searches and Save Part As
-// ask through these routines. Each search reads the line's parameter buffer into the
+// Which variables, goto labels and path variables a script line uses, by the operand
+// table of operands.h; the Goto searches and Save Part As ask through these routines. Each search reads the line's parameter buffer into the
 // working record of its function, as every reader of a line does.
 #include "application.h"
 #include "records.h"

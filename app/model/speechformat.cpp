@@ -8,16 +8,14 @@
 namespace tolmar {
 namespace {
 
-struct Extension {
-    const char* ext;
-    int format;
-};
-
-// In the order the names are compared; a wave file is always found as 8-bit.
-constexpr Extension kExtensions[] = {
-    {"WAV", sfWave8}, {"R32", sfRhetorex32}, {"R24", sfRhetorex24}, {"MLW", sfULaw},
-    {"ALW", sfALaw}, {"LIN", sfLinear16}, {"O32", sfOki32}, {"O24", sfOki24},
-};
+constexpr int CountMenuItems()
+{
+    int n = 0;
+    for (const SpeechFormatRow& row : kSpeechFormats)
+        n += row.menuCaption != nullptr;
+    return n;
+}
+static_assert(CountMenuItems() == kSpeechItemCount);
 
 std::string Upper(std::string_view s)
 {
@@ -28,12 +26,48 @@ std::string Upper(std::string_view s)
 
 } // namespace
 
+const SpeechFormatRow* SpeechFormatOf(int code)
+{
+    for (const SpeechFormatRow& row : kSpeechFormats) {
+        if (row.code == code)
+            return &row;
+    }
+    return nullptr;
+}
+
+int SpeechFormatOfItem(int item)
+{
+    for (const SpeechFormatRow& row : kSpeechFormats) {
+        if (row.menuCaption && item-- == 0)
+            return row.code;
+    }
+    return -1;
+}
+
+int SpeechItemOf(int speechFormat)
+{
+    int item = 0;
+    for (const SpeechFormatRow& row : kSpeechFormats) {
+        if (row.code == speechFormat)
+            return row.menuCaption ? item : -1;
+        item += row.menuCaption != nullptr;
+    }
+    return -1;
+}
+
+std::int16_t LibraryFormatOf(int speechFormat)
+{
+    const SpeechFormatRow* row = SpeechFormatOf(speechFormat);
+    return static_cast<std::int16_t>(row ? row->libraryFormat : speechFormat);
+}
+
 std::string GetSpeechFileFormat(std::string_view fileName, int speechFormat)
 {
     const std::string ext = Upper(fileName.size() > 3 ? fileName.substr(fileName.size() - 3) : fileName);
-    for (const Extension& e : kExtensions) {
-        if (ext == e.ext)
-            return std::to_string(e.format);
+    // No two rows share an extension, so the order of the comparisons does not matter.
+    for (const SpeechFormatRow& row : kSpeechFormats) {
+        if (row.extension && ext == row.extension)
+            return std::to_string(row.code);
     }
     if (ext == "VOX")
         return std::to_string(speechFormat);
@@ -42,16 +76,9 @@ std::string GetSpeechFileFormat(std::string_view fileName, int speechFormat)
 
 std::string GetSpeechFileExt(int speechFormat)
 {
-    switch (speechFormat) {
-    case sfWave8:
-    case sfWave16:
-        break;
-    default:
-        for (const Extension& e : kExtensions) {
-            if (e.format == speechFormat)
-                return e.ext;
-        }
-    }
+    const SpeechFormatRow* row = SpeechFormatOf(speechFormat);
+    if (row && row->menuCaption)
+        return row->extension;
     ProgramError("Illegal speech format =" + std::to_string(speechFormat) + " in GetSpeechFileExt.");
 }
 

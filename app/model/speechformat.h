@@ -3,6 +3,10 @@
 // library's result codes.
 #include "messages.h"
 
+#include "convert/sndwarp.h"
+
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -20,6 +24,43 @@ enum SpeechFormatCode : int {
     sfOki24 = 8,
     sfNotSpeech = 10,
 };
+
+// Everything the editor says about one speech format: the settings and the Speech
+// Formats menu, the Convert window, playback and the file-name tests all read it here.
+struct SpeechFormatRow {
+    int code;
+    const char* extension;      // nullptr: none of its own (a wave file is found as 8-bit)
+    const char* menuCaption;    // nullptr: not an application format, no Speech Formats item
+    const char* convertTarget;  // the end of the Convert window's caption; nullptr: none
+    sndwarp::SpeechFormatCode libraryFormat;
+};
+
+// In code order, which is also the order of the Speech Formats items.
+inline constexpr std::array<SpeechFormatRow, 9> kSpeechFormats{{
+    {sfRhetorex32, "R32", "Rhetorex 32K ADPCM", "Rhetorex 32Kbit/sec ADPCM", sndwarp::FormatRhetorex32},
+    {sfRhetorex24, "R24", "Rhetorex 24K ADPCM", "Rhetorex 24Kbit/sec ADPCM", sndwarp::FormatRhetorex24},
+    {sfULaw, "MLW", "u-Law PCM", "u-Law PCM", sndwarp::FormatULaw},
+    {sfALaw, "ALW", "A-Law PCM", "A-Law PCM", sndwarp::FormatALaw},
+    {sfWave8, "WAV", nullptr, "Windows Wave format 8/16-bit", sndwarp::FormatWave8},
+    {sfWave16, nullptr, nullptr, nullptr, sndwarp::FormatWave16},
+    {sfLinear16, "LIN", "Linear 128Kbit/Sec", "Linear 128Kbit/Sec", sndwarp::FormatLinear16},
+    {sfOki32, "O32", "OKI 32K ADPCM", "OKI 32K ADPCM", sndwarp::FormatOki32},
+    {sfOki24, "O24", "OKI 24K ADPCM", "OKI 24K ADPCM", sndwarp::FormatOki24},
+}};
+
+// The row of a code, nullptr for a code that names no speech format.
+const SpeechFormatRow* SpeechFormatOf(int code);
+
+// The Speech Formats items: the rows with a menu caption, in table order.
+constexpr int kSpeechItemCount = 7;
+// The code of an item 0 .. kSpeechItemCount - 1.
+int SpeechFormatOfItem(int item);
+// The item of a code, -1 for a code that is not an application format.
+int SpeechItemOf(int speechFormat);
+
+// The conversion library's code for a speech format; a code without a row goes through
+// unchanged so that the library itself refuses it.
+std::int16_t LibraryFormatOf(int speechFormat);
 
 // The format of a file from the last three characters of its name, as decimal text
 // ("0".."8", or "10"); "VOX" stands for the application's current format.

@@ -1,7 +1,7 @@
 #include "convertwindow.h"
 
 #include "app/helpviewer.h"
-#include "app/lineedit/centerform.h"
+#include "app/widgets/centerform.h"
 #include "app/lineedit/lists.h"
 #include "app/model/application.h"
 #include "app/model/fileerrors.h"
@@ -31,19 +31,12 @@ const char* const kSelectWave = "Select a WAVE speech file (*.WAV).";
 
 QString CaptionOf(int speechFormat)
 {
-    const char* format = nullptr;
-    switch (speechFormat) {
-    case 0: format = "Rhetorex 32Kbit/sec ADPCM"; break;
-    case 1: format = "Rhetorex 24Kbit/sec ADPCM"; break;
-    case 2: format = "u-Law PCM"; break;
-    case 3: format = "A-Law PCM"; break;
-    case 4: format = "Windows Wave format 8/16-bit"; break;
-    case 6: format = "Linear 128Kbit/Sec"; break;
-    case 7: format = "OKI 32K ADPCM"; break;
-    case 8: format = "OKI 24K ADPCM"; break;
-    default: ProgramError("Illegal speech format index =" + SignedText(speechFormat)); return {};
+    const SpeechFormatRow* row = SpeechFormatOf(speechFormat);
+    if (!row || !row->convertTarget) {
+        ProgramError("Illegal speech format index =" + SignedText(speechFormat));
+        return {};
     }
-    return QStringLiteral("Convert Speech Files From WAVE To ") + QLatin1String(format);
+    return QStringLiteral("Convert Speech Files From WAVE To ") + QLatin1String(row->convertTarget);
 }
 
 void Exclaim(MessageSink& ui, const std::string& text, const std::string& title)

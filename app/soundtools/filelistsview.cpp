@@ -1,6 +1,6 @@
 #include "filelistsview.h"
 
-#include "app/define/folderlistwidget.h"
+#include "app/widgets/folderlistwidget.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,7 +1,7 @@
 #include "listenwindow.h"
 
 #include "app/helpviewer.h"
-#include "app/lineedit/centerform.h"
+#include "app/widgets/centerform.h"
 #include "filelistsview.h"
 #include "playback.h"
 

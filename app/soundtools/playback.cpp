@@ -106,8 +106,8 @@ int ConvertSpeechFile(MessageSink& ui, const QString& title, const QString& sour
     }
     const QByteArray sourceName = QFile::encodeName(source);
     const QByteArray targetName = QFile::encodeName(target);
-    return convert(sourceName.constData(), static_cast<std::int16_t>(sourceFormat), static_cast<std::int16_t>(sourceKHz),
-                   targetName.constData(), static_cast<std::int16_t>(targetFormat), static_cast<std::int16_t>(targetKHz));
+    return convert(sourceName.constData(), LibraryFormatOf(sourceFormat), static_cast<std::int16_t>(sourceKHz),
+                   targetName.constData(), LibraryFormatOf(targetFormat), static_cast<std::int16_t>(targetKHz));
 }
 
 QString ProgramDataFolder()

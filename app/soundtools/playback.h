@@ -16,8 +16,9 @@ class WaveDevice;
 // On failure returns nullptr and sets `error`; a later call tries again.
 sndwarp::ConvertFunction ConvertFunction(QString& error);
 
-// Converts through the library; shows the library's failure under `title` and returns -1
-// when it cannot be loaded, otherwise returns the result code (shown by the caller).
+// Converts through the library, the formats given as the editor's speech format codes;
+// shows the library's failure under `title` and returns -1 when it cannot be loaded,
+// otherwise returns the result code (shown by the caller).
 int ConvertSpeechFile(MessageSink& ui, const QString& title, const QString& source, int sourceFormat,
                       int sourceKHz, const QString& target, int targetFormat, int targetKHz);
 

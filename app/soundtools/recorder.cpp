@@ -1,7 +1,7 @@
 #include "recorder.h"
 
 #include "app/helpviewer.h"
-#include "app/lineedit/centerform.h"
+#include "app/widgets/centerform.h"
 #include "app/qtui.h"
 #include "playback.h"
 #include "speechlists.h"

@@ -3,7 +3,7 @@
 // system. The drives are the file system roots. The user's own choices in the lists
 // leave the process's current folder alone; when a window moves the lists to a folder
 // itself, the current drive and folder follow, as they always have in these windows.
-#include "app/define/folderlists.h"
+#include "app/widgets/folderlists.h"
 #include "app/model/messages.h"
 
 #include <QString>

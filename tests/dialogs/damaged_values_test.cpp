@@ -2,7 +2,7 @@
 // (any code, any name with its NUL; declared names and labels ending in a blank or
 // holding a NUL) loads and answers OK or refuses, but never meets an internal error:
 // nothing a file contains ends the program.
-#include "app/dialogs/commanddialogs.h"
+#include "app/dialogs/dialogtable.h"
 #include "app/dialogs/telephony/waitforcall.h"
 #include "app/model/nametables.h"
 #include "tests/dialogs/dialog_fixture.h"
@@ -21,7 +21,7 @@ namespace {
 TEST(DamagedValues, EveryDialogOpensAndClosesOnAnyStoredValue)
 {
     constexpr int kRounds = 400;
-    for (const auto& [funcNo, entry] : Dialogs()) {
+    for (const int funcNo : DialogFunctions()) {
         auto state = std::make_unique<EditorState>();
         test::MakeEveryFunctionApp(state->app);
         const int line = test::LineOfFunction(state->app, funcNo);
@@ -37,16 +37,7 @@ TEST(DamagedValues, EveryDialogOpensAndClosesOnAnyStoredValue)
             if (round % 2)
                 test::DamageSomeNames(state->app, random);
             const std::string record = test::RecordHex(state->app, line);
-            test::RecordingMessages messages;
-            state->EditLine = true;
-            state->CurLine.FuncNo = static_cast<Integer>(funcNo);
-            state->CurParmText = NullToSpace(Names().FuncName[funcNo].view());
-            LineEditContext context{*state, messages, line};
-            const std::string error = test::ProgramErrorOf([&] {
-                std::unique_ptr<CommandDialog> dialog = entry.makeModel(context);
-                dialog->Load();
-                dialog->OkClick();
-            });
+            const std::string error = test::ProgramErrorOfDialog(*state, funcNo, line, true, [](CommandDialog&) {});
             if (!error.empty()) {
                 ADD_FAILURE() << "function " << funcNo << ", record " << record << ": " << error;
                 break;

@@ -2,6 +2,8 @@
 // into the folder given as the argument (tools/screenshot-dialogs.sh runs it on a
 // virtual screen). Not a test: it shows layouts to a person.
 #include "app/dialogs/commanddialogs.h"
+#include "app/dialogs/database/where.h"
+#include "app/dialogs/dialogtable.h"
 #include "app/funcchooser.h"
 #include "app/qtui.h"
 #include "tests/lineedit/lineedit_fixture.h"
@@ -41,6 +43,12 @@ int main(int argc, char** argv)
     f.Declare(0, dtLong, "COUNT");
     f.Declare(1, dtString, "CALLER");
     f.Declare(2, dtDouble, "PRICE");
+    f.DeclarePath('B', 0, "MESSAGES");
+    f.DeclarePath('E', 0, "GENERAL");
+    f.DeclareTable(0, "Customers");
+    f.app.PrgHdr_DBTable[0].Field[2] = f.app.PrgHdr_Variable[0];
+    f.app.PrgHdr_DBTable[0].Field[4] = f.app.PrgHdr_Variable[2];
+    f.app.PrgHdr_DBTable[0].Field[6] = f.app.PrgHdr_Variable[1];
     f.AddLine(19, "START");
     f.AddLine(13, "NIGHT");
     f.state->HiddenFuncsFlag = false;
@@ -50,11 +58,20 @@ int main(int argc, char** argv)
     chooser.LoadAndShow();
     ok = Save(chooser, dir, "function-chooser.png") && ok;
 
-    for (int funcNo : {19, 0, 3}) {
+    for (const int funcNo : DialogFunctions()) {
         f.PrepareNewLine(funcNo);
         LineEditContext context{*f.state, f.messages, 0};
         DialogInstance d = MakeDialog(funcNo, context, nullptr);
         d.view->LoadAndShow();
+        // The WHERE rows in each of their states: numeric, empty, String.
+        if (auto* where = dynamic_cast<WhereDialog*>(d.model.get())) {
+            where->SelectField(0, 3);
+            where->SelectField(2, 7);
+            where->rows[2].cboVar.SetText("Oslo");
+            where->SelectField(3, 5);
+            where->rows[3].cboOperator.Select(5);
+            d.view->Refresh();
+        }
         QString name = QString::fromLatin1(d.model->Form().caption).toLower().replace(' ', '-');
         ok = Save(*d.view, dir, name + ".png") && ok;
     }

@@ -101,7 +101,7 @@ TEST_F(Frame, APathPairKeepsTypeAndVariableInStepAndRefusesAnEmptyChoice)
     EXPECT_EQ(pair.cboPathVar.text, "TOOLS");
     Long type = 0;
     FixedText<28> name;
-    EXPECT_EQ(pair.Read(type, name), nullptr);
+    EXPECT_EQ(pair.Read(app, type, name), nullptr);
     EXPECT_EQ(type, 'E');
     EXPECT_EQ(name, FixedText<28>::of("TOOLS"));
 
@@ -109,13 +109,13 @@ TEST_F(Frame, APathPairKeepsTypeAndVariableInStepAndRefusesAnEmptyChoice)
     pair.Fill(app, 'D', FixedText<28>::of("VOICES"));
     EXPECT_EQ(pair.cboPathType.listIndex, -1);
     EXPECT_EQ(pair.cboPathVar.ListCount(), 0);
-    EXPECT_EQ(pair.Read(type, name), &pair.cboPathType);
+    EXPECT_EQ(pair.Read(app, type, name), &pair.cboPathType);
     EXPECT_EQ(type, 'E');
 
     // A path type no dialog writes (a damaged file): nothing chosen, not an internal error.
     EXPECT_EQ(test::ProgramErrorOf([&] { pair.Fill(app, 70, FixedText<28>::of("TOOLS")); }), "");
     EXPECT_EQ(pair.cboPathType.listIndex, -1);
-    EXPECT_EQ(pair.Read(type, name), &pair.cboPathType);
+    EXPECT_EQ(pair.Read(app, type, name), &pair.cboPathType);
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 // accepted unchanged, writes back exactly the record it loaded: no field is dropped,
 // moved or normalised on the way. The working record is reset between load and OK, so a
 // field the dialog shows but does not write shows up as a difference (the line numbers
-// beside labels, which no dialog writes, are -1 in both).
-#include "app/dialogs/commanddialogs.h"
+// beside labels, which no dialog writes, are -1 in both). Where its parameter text is
+// written out below, the line's list text must come back as well.
+#include "app/dialogs/dialogtable.h"
 #include "app/model/image.h"
 #include "app/model/nametables.h"
 #include "tests/support/core_support.h"
@@ -11,14 +12,38 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <string>
 
 namespace tolmar {
 namespace {
 
+// The parameter part of the list text (after the function-name column and its Tab).
+const std::map<int, std::string>& KnownParameterTexts()
+{
+    static const std::map<int, std::string> texts = {
+        {24, "Customers T=3sec. B=L24 E=L0"},
+        {25, "Customers E=L0"},
+        {26, "Customers E=L0"},
+        {27, "Customers E=L0 F=1: Name=Name F=2: Number>=100"},
+        {28, "Customers E=L0 ET=L25"},
+        {29, "Customers E=L0 F=1: Name=Name F=2: Number>=100"},
+        {30, "Customers E=L0 R=L25"},
+        {31, "Customers E=L0 ET=L25"},
+        {32, "Customers E=L0 ND=L25"},
+        {33, "Customers E=L0 ND=L25"},
+        {34, "Customers E=L0 F=1: Name=Name F=2: Number>=100"},
+        {38, "Customers E=L0 Record number=Counter"},
+        {39, "Customers Variable Counter=No. of records in database table E=L0"},
+        {40, "Customers E=L0"},
+    };
+    return texts;
+}
+
 TEST(DialogRoundTrip, AnUnchangedLineComesBackByteForByte)
 {
-    for (const auto& [funcNo, entry] : Dialogs()) {
+    for (const int funcNo : DialogFunctions()) {
         auto state = std::make_unique<EditorState>();
         test::MakeEveryFunctionApp(state->app);
         test::RecordingMessages messages;
@@ -28,7 +53,7 @@ TEST(DialogRoundTrip, AnUnchangedLineComesBackByteForByte)
         state->CurLine.FuncNo = static_cast<Integer>(funcNo);
         state->CurParmText = NullToSpace(Names().FuncName[funcNo].view());
         LineEditContext context{*state, messages, line};
-        std::unique_ptr<CommandDialog> dialog = entry.makeModel(context);
+        std::unique_ptr<CommandDialog> dialog = MakeDialogModel(funcNo, context);
         dialog->Load();
         state->app.Working[funcNo] = state->app.Initial[funcNo];
         ASSERT_TRUE(dialog->OkClick()) << "function " << funcNo << " refused its own line";
@@ -39,6 +64,12 @@ TEST(DialogRoundTrip, AnUnchangedLineComesBackByteForByte)
         EXPECT_EQ(state->CurLine.Label, state->app.Lines[line].Label) << "function " << funcNo;
         EXPECT_TRUE(messages.shown.empty()) << "function " << funcNo;
         EXPECT_EQ(messages.beeps, 0);
+        const auto known = KnownParameterTexts().find(funcNo);
+        if (known != KnownParameterTexts().end()) {
+            const std::string label = state->app.Lines[line].Label.value();
+            EXPECT_EQ(state->CurParmText, "\t" + label + "\t" + NullToSpace(Names().FuncName[funcNo].view()) + "\t" + known->second)
+                << "function " << funcNo;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // The dialogs on the screen (offscreen): each opens through the dispatcher's dialog
 // table, mirrors its model, and hands the line back when the user types and clicks OK.
 #include "app/dialogs/commanddialogs.h"
+#include "app/dialogs/dialogtable.h"
 #include "app/dialogs/dialogview.h"
 #include "app/helpviewer.h"
 #include "app/qtui.h"
@@ -9,13 +10,16 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace tolmar {
@@ -49,8 +53,8 @@ using Views = DialogTest;
 TEST_F(Views, EveryDialogOfTheTableOpensAndCancels)
 {
     QtCommandDialogs dialogs(*state, messages, 0, nullptr);
-    for (const auto& entry : Dialogs()) {
-        PrepareNewLine(entry.first);
+    for (const int funcNo : DialogFunctions()) {
+        PrepareNewLine(funcNo);
         state->ParmOK = true;
         WhenShown([&](CommandDialogView& v) {
             EXPECT_TRUE(v.isVisible());
@@ -58,11 +62,11 @@ TEST_F(Views, EveryDialogOfTheTableOpensAndCancels)
             EXPECT_EQ(v.cancelButton()->text(), "&Cancel");
             // F1 in any of its boxes opens the dialog's help topic.
             EXPECT_EQ(HelpContextOf(v.labelBox()), HelpContextOf(&v));
-            EXPECT_GT(HelpContextOf(&v), 100) << entry.first;
+            EXPECT_GT(HelpContextOf(&v), 100) << funcNo;
             Type(v.cancelButton(), "\r");
         });
-        dialogs.ShowDialog(entry.first);
-        EXPECT_FALSE(state->ParmOK) << entry.first;
+        dialogs.ShowDialog(funcNo);
+        EXPECT_FALSE(state->ParmOK) << funcNo;
     }
 }
 
@@ -88,9 +92,26 @@ std::vector<std::string> TextsOf(const CommandDialogView& v)
     return texts;
 }
 
+// Opens each dialog for a new line and checks what it shows.
+void ExpectFaces(DialogTest& t, const std::vector<Face>& faces)
+{
+    QtCommandDialogs dialogs(*t.state, t.messages, 0, nullptr);
+    for (const Face& face : faces) {
+        t.PrepareNewLine(face.funcNo);
+        WhenShown([&](CommandDialogView& v) {
+            EXPECT_EQ(FromQt(v.windowTitle()), face.caption);
+            EXPECT_EQ(HelpContextOf(&v), face.help) << face.caption;
+            EXPECT_EQ(v.windowFlags().testFlag(Qt::WindowMaximizeButtonHint), face.sizable) << face.caption;
+            EXPECT_EQ(TextsOf(v), face.texts) << face.caption;
+            EXPECT_EQ(v.focusWidget(), v.labelBox()) << face.caption;
+        });
+        dialogs.ShowDialog(face.funcNo);
+    }
+}
+
 TEST_F(Views, EveryDialogShowsItsCaptionsAndOpensWithTheFocusInTheLabelBox)
 {
-    const std::vector<Face> faces{
+    ExpectFaces(*this, {
         {0, "Assign", 210, false,
          {"Label:", "&Ok", "&Cancel", "Variable to assign a value or variable:", "=", "On conversion error goto:"}},
         {3, "Condition", 250, false, {"Label:", "&Ok", "&Cancel", "Condition:", "IF", "THEN GOTO", "ELSE GOTO"}},
@@ -104,19 +125,124 @@ TEST_F(Views, EveryDialogShowsItsCaptionsAndOpensWithTheFocusInTheLabelBox)
          {"Label:", "&Ok", "&Cancel", "Number of rings:", "Goto a specified label once a day", "At", "minutes past",
           "o'clock", "goto:", "Get caller  identification number", "Caller ID signalling:", "Update system time",
           "Caller ID number:", "Get called identification number", "Called ID signalling:", "Called ID number:"}},
-        {41, "Get Channel No.", 295, false, {"Label:", "&Ok", "&Cancel", "Channel number:"}}};
+        {41, "Get Channel No.", 295, false, {"Label:", "&Ok", "&Cancel", "Channel number:"}}});
+}
+
+TEST_F(Views, StringAndFileDialogsShowTheirStatementRows)
+{
+    ExpectFaces(*this, {
+        {44, "Trim String", 495, false,
+         {"Label:", "&Ok", "&Cancel", "Remove leading spaces", "Remove trailing spaces",
+          "Remove both leading and trailing spaces", "= TRIM(", ")"}},
+        {45, "Len String", 377, false, {"Label:", "&Ok", "&Cancel", "= LEN(", ")"}},
+        {46, "Right String", 455, false, {"Label:", "&Ok", "&Cancel", "= RIGHT(", ",", ")"}},
+        {47, "Left String", 373, false, {"Label:", "&Ok", "&Cancel", "= LEFT(", ",", ")"}},
+        {48, "In String", 365, false, {"Label:", "&Ok", "&Cancel", "= INSTR(", ",", ")"}},
+        {49, "Check Path", 240, false,
+         {"Label:", "&Ok", "&Cancel", "Path type:", "Condition:", "IF", "DOESN'T EXIST THEN GOTO", "ELSE GOTO"}},
+        {50, "Check File", 237, false,
+         {"Label:", "&Ok", "&Cancel", "Path type:", "Path variable:", "Condition:", "IF", "DOESN'T EXIST THEN GOTO",
+          "ELSE GOTO"}},
+        {51, "Delete File", 265, false,
+         {"Label:", "&Ok", "&Cancel", "Path type:", "Path variable:", "File to delete:", "Condition:",
+          "IF THE FILE WASN'T DELETED THEN GOTO", "ELSE GOTO"}}});
+
+    // The Trim String actions are one group in the frame "Action": a click selects one.
     QtCommandDialogs dialogs(*state, messages, 0, nullptr);
-    for (const Face& face : faces) {
-        PrepareNewLine(face.funcNo);
-        WhenShown([&](CommandDialogView& v) {
-            EXPECT_EQ(FromQt(v.windowTitle()), face.caption);
-            EXPECT_EQ(HelpContextOf(&v), face.help) << face.caption;
-            EXPECT_EQ(v.windowFlags().testFlag(Qt::WindowMaximizeButtonHint), face.sizable) << face.caption;
-            EXPECT_EQ(TextsOf(v), face.texts) << face.caption;
-            EXPECT_EQ(v.focusWidget(), v.labelBox()) << face.caption;
-        });
-        dialogs.ShowDialog(face.funcNo);
-    }
+    PrepareNewLine(44);
+    WhenShown([&](CommandDialogView& v) {
+        const auto frames = v.findChildren<QGroupBox*>();
+        ASSERT_EQ(frames.size(), 1);
+        EXPECT_EQ(frames.at(0)->title(), "Action");
+        const auto options = frames.at(0)->findChildren<QRadioButton*>();
+        ASSERT_EQ(options.size(), 3);
+        EXPECT_TRUE(options.at(2)->isChecked());
+        options.at(1)->click();
+        EXPECT_TRUE(options.at(1)->isChecked());
+        EXPECT_FALSE(options.at(2)->isChecked());
+        options.at(1)->click(); // clicking the selected one keeps it
+        EXPECT_TRUE(options.at(1)->isChecked());
+        v.okButton()->click();
+    });
+    dialogs.ShowDialog(44);
+    EXPECT_TRUE(state->ParmOK);
+    EXPECT_EQ(state->CurParmText, ListText(44, "", "NAME = TRIM( NAME )  A=Trailing           "));
+
+    // Choosing a path type lists its path variables in the order they were declared.
+    DeclarePath('B', 0, "MsgDir");
+    DeclarePath('B', 1, "Alpha");
+    DeclarePath('E', 0, "GenDir");
+    PrepareNewLine(50);
+    WhenShown([&](CommandDialogView& v) {
+        const auto combos = v.findChildren<QComboBox*>();
+        ASSERT_EQ(combos.size(), 5); // path type, path variable, file name, THEN, ELSE
+        QComboBox* type = combos.at(0);
+        const int message = type->findText("Message", Qt::MatchStartsWith);
+        ASSERT_GE(message, 0);
+        type->setCurrentIndex(message);
+        emit type->activated(message);
+        EXPECT_EQ(combos.at(1)->count(), 2);
+        EXPECT_EQ(combos.at(1)->itemText(0), "MsgDir");
+        EXPECT_EQ(combos.at(1)->itemText(1), "Alpha");
+        Type(combos.at(3)->lineEdit(), "NOFILE");
+        v.okButton()->click();
+    });
+    dialogs.ShowDialog(50);
+    EXPECT_TRUE(state->ParmOK);
+    EXPECT_EQ(state->CurParmText, ListText(50, "", "Message\\MsgDir:  IF NAME DO NOT EXISTS THEN NOFILE"));
+}
+
+TEST_F(Views, DatabaseDialogsShowTheTableTheLabelsAndTheirOwnRows)
+{
+    const std::vector<std::string> table{"Label:", "&Ok", "&Cancel", "Database table:", "On error goto:"};
+    const auto with = [&table](std::vector<std::string> more) {
+        std::vector<std::string> texts = table;
+        texts.insert(texts.end(), more.begin(), more.end());
+        return texts;
+    };
+    const std::vector<std::string> where = with({"WHERE", "Table field number and name", "Condition", "Variable"});
+    ExpectFaces(*this, {
+        {24, "Connect Table", 600, false,
+         {"Label:", "&Ok", "&Cancel", "Database table:", "Seconds before busy:", "On busy goto:", "On error goto:"}},
+        {25, "DisconnectTable", 600, false, table},
+        {26, "Add Record", 600, false, table},
+        {27, "Delete Record", 600, false, where},
+        {28, "Get First Record", 600, false, with({"On no data goto:"})},
+        {29, "SELECT Records", 600, false, where},
+        {30, "Insert Record", 600, false, with({"On out of range goto:"})},
+        {31, "Get Last Record", 600, false, with({"On no data goto:"})},
+        {32, "Get Next Record", 600, false, with({"On no data goto:"})},
+        {33, "Get Previous Record", 600, false, with({"On no data goto:"})},
+        {34, "Update Record", 600, false, where},
+        {38, "Get Record Number", 600, false, with({"Record number:"})},
+        {39, "Get No. Of Records", 600, false,
+         {"Label:", "&Ok", "&Cancel", "Database table:", "Variable:", "= No. of records in database table",
+          "On error goto:"}},
+        {40, "Empty Table", 600, false, table}});
+
+    // The WHERE rows stand under their column heads, and Tab runs row by row.
+    DeclareTable(0, "Customers");
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    PrepareNewLine(29);
+    WhenShown([](CommandDialogView& v) {
+        std::map<std::string, int> heads;
+        for (const QLabel* l : v.findChildren<QLabel*>())
+            heads[FromQt(l->text())] = l->mapTo(&v, QPoint(0, 0)).x();
+        std::vector<QWidget*> chain;
+        for (QWidget* w = v.labelBox()->nextInFocusChain(); w != v.okButton(); w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && v.isAncestorOf(w) && !w->focusProxy())
+                chain.push_back(w);
+        ASSERT_EQ(chain.size(), 2u + 5 * 4); // the table, the error label, then the rows
+        for (int row = 0; row < 5; ++row) {
+            QWidget* const* cells = &chain[2 + 4 * row];
+            EXPECT_EQ(cells[0]->mapTo(&v, QPoint(0, 0)).x(), heads.at("Table field number and name")) << row;
+            EXPECT_TRUE(qobject_cast<QLineEdit*>(cells[1]) && qobject_cast<QLineEdit*>(cells[1])->isReadOnly()) << row;
+            EXPECT_EQ(cells[2]->mapTo(&v, QPoint(0, 0)).x(), heads.at("Condition")) << row;
+            EXPECT_EQ(cells[3]->mapTo(&v, QPoint(0, 0)).x(), heads.at("Variable")) << row;
+            EXPECT_GT(cells[0]->mapTo(&v, QPoint(0, 0)).y(), row == 0 ? 0 : chain[2 + 4 * (row - 1)]->mapTo(&v, QPoint(0, 0)).y());
+        }
+    });
+    dialogs.ShowDialog(29);
 }
 
 // The controls that Tab reaches, in order, starting at the label box.
@@ -135,16 +261,16 @@ std::vector<QWidget*> TabChain(CommandDialogView& v)
 TEST_F(Views, TabGoesFromTheLabelThroughTheControlsToOkAndCancel)
 {
     QtCommandDialogs dialogs(*state, messages, 0, nullptr);
-    for (const auto& entry : Dialogs()) {
-        PrepareNewLine(entry.first);
+    for (const int funcNo : DialogFunctions()) {
+        PrepareNewLine(funcNo);
         WhenShown([&](CommandDialogView& v) {
             const std::vector<QWidget*> chain = TabChain(v);
-            ASSERT_GE(chain.size(), 3u) << entry.first;
-            EXPECT_EQ(chain.front(), v.labelBox()) << entry.first;
-            EXPECT_EQ(chain[chain.size() - 2], v.okButton()) << entry.first;
-            EXPECT_EQ(chain.back(), v.cancelButton()) << entry.first;
+            ASSERT_GE(chain.size(), 3u) << funcNo;
+            EXPECT_EQ(chain.front(), v.labelBox()) << funcNo;
+            EXPECT_EQ(chain[chain.size() - 2], v.okButton()) << funcNo;
+            EXPECT_EQ(chain.back(), v.cancelButton()) << funcNo;
         });
-        dialogs.ShowDialog(entry.first);
+        dialogs.ShowDialog(funcNo);
     }
 }
 

@@ -15,7 +15,8 @@ namespace {
 using test::EditFixture;
 using test::ProgramErrorOf;
 
-std::string Padded(const std::string& name) { return NullToSpace(FixedText<28>::of(name).view()); }
+// The list shows a declared name without the field's padding, so choosing an entry of an
+// editable combo leaves no run of blanks behind the caret.
 
 class VariableLists : public ::testing::Test, public EditFixture {
 protected:
@@ -33,9 +34,9 @@ protected:
 TEST_F(VariableLists, OffersTheWantedTypesSortedAndSelectsTheStoredVariable)
 {
     GetListBoxVar(app, true, false, true, combo, app.PrgHdr_Variable[1]);
-    EXPECT_EQ(combo.items, (std::vector<std::string>{Padded("Amount"), Padded("COUNT"), Padded("NAME")}));
+    EXPECT_EQ(combo.items, (std::vector<std::string>{"Amount", "COUNT", "NAME"}));
     EXPECT_EQ(combo.listIndex, 1);
-    EXPECT_EQ(combo.text, Padded("COUNT"));
+    EXPECT_EQ(combo.text, "COUNT");
 
     // A variable no longer declared, or of a type not offered: the first entry.
     Variable gone;
@@ -80,7 +81,7 @@ TEST_F(VariableLists, ANamedSlotWithoutATypeIsNotOffered)
     // Only a file brings one: the file reader admits the type of a free slot.
     Declare(9, dtEmpty, "GHOST");
     EXPECT_EQ(ProgramErrorOf([&] { GetListBoxVar(app, true, true, true, combo, EmptyVariable); }), "");
-    EXPECT_EQ(combo.items, (std::vector<std::string>{Padded("Amount"), Padded("COUNT"), Padded("NAME"), Padded("price")}));
+    EXPECT_EQ(combo.items, (std::vector<std::string>{"Amount", "COUNT", "NAME", "price"}));
 }
 
 TEST_F(VariableLists, AnImpossibleDeclarationIsAnInternalError)
@@ -171,10 +172,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypedConstants, ::testing::Values(
     TypedCase{dtString, std::string(28, 'x'), false, ""},  // does not fit with its NUL
     TypedCase{dtString, "tab\there", false, ""}));
 
+TEST_F(VariableLists, ADeclaredNameOfBlanksOnlyCanBeChosen)
+{
+    Declare(5, dtLong, "   "); // a damaged file's declaration
+    GetListBoxVar(app, true, false, false, combo, app.PrgHdr_Variable[5]);
+    ASSERT_GE(combo.listIndex, 0);
+    EXPECT_EQ(combo.text, "");
+    Variable v;
+    EXPECT_TRUE(AssignListBoxVar(app, combo, dtLong, v));
+    EXPECT_EQ(v, app.PrgHdr_Variable[5]);
+}
+
 TEST_F(VariableLists, ReadersOfImpossibleArgumentsEndWithTheirMessages)
 {
     combo.Clear();
-    combo.AddItem(Padded("NOBODY"));
+    combo.AddItem("NOBODY");
     combo.Select(0);
     EXPECT_EQ(ProgramErrorOf([&] { GetListboxVarNo(app, combo); }), "Variable name 'NOBODY' not found in Global GetListboxVarNo.");
     Variable v;

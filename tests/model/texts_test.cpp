@@ -166,6 +166,52 @@ TEST(SpeechFormatTest, ExtensionOfTheApplicationFormat)
                   "Illegal speech format =" + std::to_string(bad) + " in GetSpeechFileExt.");
 }
 
+// Every row as the settings, the Speech Formats menu, the Convert window and the
+// conversion library know it; an empty text stands for "none".
+TEST(SpeechFormatTest, TableRows)
+{
+    struct Row {
+        int code;
+        const char* extension;
+        const char* menuCaption;
+        const char* convertTarget;
+        int libraryFormat;
+        int menuItem;
+    };
+    const Row rows[] = {
+        {0, "R32", "Rhetorex 32K ADPCM", "Rhetorex 32Kbit/sec ADPCM", 0, 0},
+        {1, "R24", "Rhetorex 24K ADPCM", "Rhetorex 24Kbit/sec ADPCM", 1, 1},
+        {2, "MLW", "u-Law PCM", "u-Law PCM", 2, 2},
+        {3, "ALW", "A-Law PCM", "A-Law PCM", 3, 3},
+        {4, "WAV", "", "Windows Wave format 8/16-bit", 4, -1},
+        {5, "", "", "", 5, -1},
+        {6, "LIN", "Linear 128Kbit/Sec", "Linear 128Kbit/Sec", 6, 4},
+        {7, "O32", "OKI 32K ADPCM", "OKI 32K ADPCM", 7, 5},
+        {8, "O24", "OKI 24K ADPCM", "OKI 24K ADPCM", 8, 6},
+    };
+    const auto text = [](const char* t) { return std::string(t ? t : ""); };
+    for (const Row& r : rows) {
+        const SpeechFormatRow* row = SpeechFormatOf(r.code);
+        ASSERT_NE(row, nullptr) << r.code;
+        EXPECT_EQ(text(row->extension), r.extension) << r.code;
+        EXPECT_EQ(text(row->menuCaption), r.menuCaption) << r.code;
+        EXPECT_EQ(text(row->convertTarget), r.convertTarget) << r.code;
+        EXPECT_EQ(row->libraryFormat, r.libraryFormat) << r.code;
+        EXPECT_EQ(LibraryFormatOf(r.code), r.libraryFormat) << r.code;
+        EXPECT_EQ(SpeechItemOf(r.code), r.menuItem) << r.code;
+        if (r.menuItem >= 0) {
+            EXPECT_EQ(SpeechFormatOfItem(r.menuItem), r.code);
+        }
+    }
+    EXPECT_EQ(kSpeechItemCount, 7);
+    for (int none : {-1, 9, 10})
+        EXPECT_EQ(SpeechFormatOf(none), nullptr) << none;
+    EXPECT_EQ(SpeechItemOf(10), -1);
+    EXPECT_EQ(SpeechFormatOfItem(7), -1);
+    // A code without a row reaches the library as it is, for the library to refuse.
+    EXPECT_EQ(LibraryFormatOf(12), 12);
+}
+
 TEST(ConvertMessageTest, ResultTexts)
 {
     test::RecordingMessages ui;

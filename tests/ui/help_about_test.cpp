@@ -1,6 +1,7 @@
 // The help viewer's topics and F1, and the About box.
 #include "app/about.h"
 #include "app/dialogs/commanddialogs.h"
+#include "app/dialogs/dialogtable.h"
 #include "app/helpviewer.h"
 #include "ui_support.h"
 
@@ -45,6 +46,15 @@ TEST(HelpTest, EveryHelpContextHasItsOwnTopic)
     EXPECT_EQ(pages.size(), std::size(kHelpContexts));
     EXPECT_FALSE(viewer.TopicPage(0).isEmpty());
     EXPECT_TRUE(viewer.TopicPage(12345).isEmpty());
+}
+
+TEST(HelpTest, EveryCommandDialogHasItsTopic)
+{
+    HelpViewer viewer(HelpCollectionFile());
+    for (const int funcNo : DialogFunctions()) {
+        const int context = FindDialog(funcNo)->form.helpContext;
+        EXPECT_FALSE(viewer.TopicPage(context).isEmpty()) << "function " << funcNo << ", help " << context;
+    }
 }
 
 TEST(HelpTest, ShowTopicOpensThePageOfTheNumber)

@@ -586,6 +586,64 @@ TEST_F(MainWindowTest, SpeechFormatChoiceIsCheckedAndStored)
               "Illegal speech format index mnuSpeechItem_Click(7) in frmEdit.");
 }
 
+// The item names stand for the indexes the handlers and the menu arrays use.
+TEST_F(MainWindowTest, NamedItemsAreTheIndexedItems)
+{
+    struct Item {
+        QAction* named;
+        QAction* indexed;
+        const char* caption;
+    };
+    const Item items[] = {
+        {w->mnuFileItem(FileItem::New), w->mnuFileItem(0), "&New"},
+        {w->mnuFileItem(FileItem::Open), w->mnuFileItem(1), "&Open..."},
+        {w->mnuFileItem(FileItem::Save), w->mnuFileItem(2), "&Save"},
+        {w->mnuFileItem(FileItem::SaveAs), w->mnuFileItem(3), "Save &As..."},
+        {w->mnuFileItem(FileItem::SavePartAs), w->mnuFileItem(4), "Save &Part As..."},
+        {w->mnuFileItem(FileItem::Insert), w->mnuFileItem(5), "&Insert..."},
+        {w->mnuFileItem(FileItem::Close), w->mnuFileItem(6), "&Close"},
+        {w->mnuFileItem(FileItem::Delete), w->mnuFileItem(7), "&Delete"},
+        {w->mnuFileItem(FileItem::Separator), w->mnuFileItem(8), ""},
+        {w->mnuFileItem(FileItem::Exit), w->mnuFileItem(9), "E&xit"},
+        {w->mnuEditItem(EditItem::Add), w->mnuEditItem(0), "&Add"},
+        {w->mnuEditItem(EditItem::Insert), w->mnuEditItem(1), "&Insert"},
+        {w->mnuEditItem(EditItem::Modify), w->mnuEditItem(2), "&Modify"},
+        {w->mnuEditItem(EditItem::Delete), w->mnuEditItem(3), "&Delete"},
+        {w->mnuEditItem(EditItem::Clear), w->mnuEditItem(4), "&Clear"},
+        {w->mnuDefineItem(DefineItem::Variables), w->mnuDefineItem(0), "&Variables"},
+        {w->mnuDefineItem(DefineItem::ExportPaths), w->mnuDefineItem(1), "E&xport Paths"},
+        {w->mnuDefineItem(DefineItem::MessagePaths), w->mnuDefineItem(2), "M&essage Paths"},
+        {w->mnuDefineItem(DefineItem::NumberPaths), w->mnuDefineItem(3), "&Number Paths"},
+        {w->mnuDefineItem(DefineItem::VoicePaths), w->mnuDefineItem(4), "V&oice Paths"},
+        {w->mnuDefineItem(DefineItem::GeneralPaths), w->mnuDefineItem(5), "&General Paths"},
+        {w->mnuDefineItem(DefineItem::Tables), w->mnuDefineItem(6), "Database &Tables"},
+        {w->mnuDefineItem(DefineItem::SpeechFormats), w->mnuDefineItem(7), "&Speech Formats"},
+        {w->mnuGotoItem(GotoItem::LineNumber), w->mnuGotoItem(0), "Line &Number"},
+        {w->mnuGotoItem(GotoItem::Label), w->mnuGotoItem(1), "&Label"},
+        {w->mnuGotoItem(GotoItem::Function), w->mnuGotoItem(2), "&Function"},
+        {w->mnuGotoItem(GotoItem::NextFunction), w->mnuGotoItem(3), "Next Function"},
+        {w->mnuGotoItem(GotoItem::VariableParameter), w->mnuGotoItem(4), "&Variable Parameter"},
+        {w->mnuGotoItem(GotoItem::NextVariableParameter), w->mnuGotoItem(5), "Next Variable Parameter"},
+        {w->mnuGotoItem(GotoItem::LabelParameter), w->mnuGotoItem(6), "L&abel Parameter"},
+        {w->mnuGotoItem(GotoItem::NextLabelParameter), w->mnuGotoItem(7), "Next Label Parameter"},
+        {w->mnuGotoItem(GotoItem::PathParameter), w->mnuGotoItem(8), "&Path Parameter"},
+        {w->mnuGotoItem(GotoItem::NextPathParameter), w->mnuGotoItem(9), "Next Path Parameter"},
+        {w->mnuHelpItem(HelpItem::Content), w->mnuHelpItem(0), "&Content"},
+        {w->mnuHelpItem(HelpItem::Index), w->mnuHelpItem(1), "&Index"},
+        {w->mnuHelpItem(HelpItem::Search), w->mnuHelpItem(2), "&Search"},
+        {w->mnuHelpItem(HelpItem::Separator), w->mnuHelpItem(3), ""},
+        {w->mnuHelpItem(HelpItem::About), w->mnuHelpItem(4), "&About"},
+    };
+    for (const Item& item : items) {
+        ASSERT_NE(item.indexed, nullptr) << item.caption;
+        EXPECT_EQ(item.named, item.indexed) << item.caption;
+        EXPECT_EQ(FromQt(item.indexed->text()), item.caption);
+    }
+    EXPECT_EQ(ListKey::Insert, 45);
+    EXPECT_EQ(ListKey::Delete, 46);
+    EXPECT_EQ(ListKey::Return, 13);
+}
+
 TEST_F(MainWindowTest, HelpContextsOfTheMenus)
 {
     EXPECT_EQ(HelpContextOf(w->mnuFile()), 20);

@@ -7,32 +7,38 @@ namespace tolmar {
 
 class frmDelay : public CommandDialog {
 public:
-    explicit frmDelay(LineEditContext& context);
+    using CommandDialog::CommandDialog;
+    using Record = DelayParm;
     NumberBox txtDelay{kUnsignedValue, 4, 0, 9999};
 
 protected:
     void Fill() override;
     bool Accept(std::string& text) override;
 };
+void LayOut(CommandDialogView& view, frmDelay& dialog);
 
 class frmRSwitch : public CommandDialog {
 public:
-    explicit frmRSwitch(LineEditContext& context);
+    using CommandDialog::CommandDialog;
+    using Record = RSwitchParm;
     ComboBox cboInterrupt = FixedCombo();
 
 protected:
     void Fill() override;
     bool Accept(std::string& text) override;
 };
+void LayOut(CommandDialogView& view, frmRSwitch& dialog);
 
 class frmGetChNo : public CommandDialog {
 public:
-    explicit frmGetChNo(LineEditContext& context);
-    ComboBox cboVariable = NameCombo();
+    using CommandDialog::CommandDialog;
+    using Record = ChannelNoParm;
+    VarOperand cboVariable = VarOperand::Declared(kLongVars);
 
 protected:
     void Fill() override;
     bool Accept(std::string& text) override;
 };
+void LayOut(CommandDialogView& view, frmGetChNo& dialog);
 
 } // namespace tolmar

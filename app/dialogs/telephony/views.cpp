@@ -1,5 +1,5 @@
 // The views of the telephony dialogs.
-#include "app/dialogs/commanddialogs.h"
+#include "app/dialogs/dialogview.h"
 #include "app/dialogs/telephony/onevalue.h"
 #include "app/dialogs/telephony/waitforcall.h"
 
@@ -14,19 +14,22 @@
 namespace tolmar {
 namespace {
 
-void LayOutDelay(CommandDialogView& v, frmDelay& d)
+
+} // namespace
+
+void LayOut(CommandDialogView& v, frmDelay& d)
 {
     QLineEdit* box = v.Text(d.txtDelay);
     box->setMaximumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
     v.Row(0, QStringLiteral("Delay:"), box, QStringLiteral("ms"));
 }
 
-void LayOutRSwitch(CommandDialogView& v, frmRSwitch& d)
+void LayOut(CommandDialogView& v, frmRSwitch& d)
 {
     v.Row(0, QStringLiteral("Interrupt line in:"), v.Combo(d.cboInterrupt), QStringLiteral("ms"));
 }
 
-void LayOutGetChNo(CommandDialogView& v, frmGetChNo& d)
+void LayOut(CommandDialogView& v, frmGetChNo& d)
 {
     v.Row(0, QStringLiteral("Channel number:"), v.Combo(d.cboVariable));
 }
@@ -39,7 +42,7 @@ QFrame* Separator(QWidget* parent)
     return line;
 }
 
-void LayOutWaitForCall(CommandDialogView& v, frmWaitForCall& d)
+void LayOut(CommandDialogView& v, frmWaitForCall& d)
 {
     QGridLayout* g = v.Body();
     int row = 0;
@@ -78,16 +81,6 @@ void LayOutWaitForCall(CommandDialogView& v, frmWaitForCall& d)
     g->addWidget(v.Combo(d.cboCalledIDNo), row++, 1);
     g->addWidget(Separator(&v), row++, 0, 1, 4);
     g->setColumnStretch(3, 1);
-}
-
-} // namespace
-
-void AddTelephonyDialogs(DialogTable& table)
-{
-    table[4] = MakeEntry(&LayOutDelay);
-    table[15] = MakeEntry(&LayOutRSwitch);
-    table[19] = MakeEntry(&LayOutWaitForCall);
-    table[41] = MakeEntry(&LayOutGetChNo);
 }
 
 } // namespace tolmar

@@ -4,11 +4,6 @@
 
 namespace tolmar {
 
-frmWaitForCall::frmWaitForCall(LineEditContext& context)
-    : CommandDialog(context, {19, "Wait for Call", 540, true})
-{
-}
-
 void frmWaitForCall::GetListBoxCallerIDTone(ComboBox& combo, Long toneIndex)
 {
     combo.Clear();
@@ -23,7 +18,7 @@ void frmWaitForCall::GetListBoxCallerIDTone(ComboBox& combo, Long toneIndex)
 
 void frmWaitForCall::Fill()
 {
-    const WaitForCallParm& r = Working<WaitForCallParm>();
+    const WaitForCallParm& r = Working<Record>();
     for (Control* c : std::initializer_list<Control*>{&cboMinute, &cboHour, &cboLabel, &cboCallerIDTone,
                                                      &cboCallerIDNo, &chkSystemTime, &cboCalledIDTone, &cboCalledIDNo})
         c->enabled = false;
@@ -36,8 +31,8 @@ void frmWaitForCall::Fill()
     chkSystemTime.checked = r.UpdateSystemTime != 0;
     GetListBoxCallerIDTone(cboCalledIDTone, r.CalledIDTone);
     if (IdentificationVariables()) {
-        GetListBoxVar(App(), true, false, true, cboCallerIDNo, r.CallerIDVar);
-        GetListBoxVar(App(), true, false, true, cboCalledIDNo, r.CalledIDVar);
+        cboCallerIDNo.Fill(App(), r.CallerIDVar);
+        cboCalledIDNo.Fill(App(), r.CalledIDVar);
     }
     SetTerminate(r.OnceADay != 0);
     SetGetCallerID(r.GetCallerID != 0);
@@ -71,7 +66,7 @@ void frmWaitForCall::chkTerminate_Click()
     cboMinute.enabled = cboHour.enabled = cboLabel.enabled = on;
     if (on)
         return;
-    const WaitForCallParm& initial = Initial<WaitForCallParm>();
+    const WaitForCallParm& initial = Initial<Record>();
     GetListBoxNumber(cboMinute, 0, 59, 1, initial.Minute);
     GetListBoxNumber(cboHour, 1, 23, 1, initial.Hour);
     GetListBoxLabel(App(), cboLabel, initial.OnceADayLabel.Label);
@@ -89,10 +84,10 @@ void frmWaitForCall::chkGetCallerID_Click()
         return;
     }
     cboCallerIDTone.enabled = cboCallerIDNo.enabled = chkSystemTime.enabled = false;
-    const WaitForCallParm& initial = Initial<WaitForCallParm>();
+    const WaitForCallParm& initial = Initial<Record>();
     GetListBoxCallerIDTone(cboCallerIDTone, initial.CallerIDTone);
     if (IdentificationVariables())
-        GetListBoxVar(App(), true, false, true, cboCallerIDNo, initial.CallerIDVar);
+        cboCallerIDNo.Fill(App(), initial.CallerIDVar);
 }
 
 void frmWaitForCall::chkGetCalledID_Click()
@@ -106,10 +101,10 @@ void frmWaitForCall::chkGetCalledID_Click()
         return;
     }
     cboCalledIDTone.enabled = cboCalledIDNo.enabled = false;
-    const WaitForCallParm& initial = Initial<WaitForCallParm>();
+    const WaitForCallParm& initial = Initial<Record>();
     GetListBoxCallerIDTone(cboCalledIDTone, initial.CalledIDTone);
     if (IdentificationVariables())
-        GetListBoxVar(App(), true, false, true, cboCalledIDNo, initial.CalledIDVar);
+        cboCalledIDNo.Fill(App(), initial.CalledIDVar);
 }
 
 void frmWaitForCall::cboCallerIDTone_Click()
@@ -119,7 +114,7 @@ void frmWaitForCall::cboCallerIDTone_Click()
 
 bool frmWaitForCall::Accept(std::string& text)
 {
-    WaitForCallParm& r = Working<WaitForCallParm>();
+    WaitForCallParm& r = Working<Record>();
     if (cboRings.listIndex < 0)
         return Refuse(cboRings);
     FixedText<16> label;
@@ -127,9 +122,9 @@ bool frmWaitForCall::Accept(std::string& text)
         return Refuse(cboLabel);
     Variable caller = r.CallerIDVar, called = r.CalledIDVar;
     if (IdentificationVariables()) {
-        if (!AssignListBoxVar(App(), cboCallerIDNo, dtEmpty, caller))
+        if (!cboCallerIDNo.Read(App(), caller))
             return Refuse(cboCallerIDNo);
-        if (!AssignListBoxVar(App(), cboCalledIDNo, dtEmpty, called))
+        if (!cboCalledIDNo.Read(App(), called))
             return Refuse(cboCalledIDNo);
     }
     r.Rings = std::stol(cboRings.text);

@@ -9,7 +9,8 @@ namespace tolmar {
 
 class frmWaitForCall : public CommandDialog {
 public:
-    explicit frmWaitForCall(LineEditContext& context);
+    using CommandDialog::CommandDialog;
+    using Record = WaitForCallParm;
 
     ComboBox cboRings = FixedCombo();
     CheckBox chkTerminate;
@@ -18,11 +19,11 @@ public:
     ComboBox cboLabel = LabelCombo();
     CheckBox chkGetCallerID;
     ComboBox cboCallerIDTone = FixedCombo();
-    ComboBox cboCallerIDNo = NameCombo();
+    VarOperand cboCallerIDNo = VarOperand::Declared(kLongOrStringVars);
     CheckBox chkSystemTime;
     CheckBox chkGetCalledID;
     ComboBox cboCalledIDTone = FixedCombo();
-    ComboBox cboCalledIDNo = NameCombo();
+    VarOperand cboCalledIDNo = VarOperand::Declared(kLongOrStringVars);
 
     // The user's clicks: each sets its control, then runs the control's handler.
     void SetTerminate(bool checked);
@@ -42,5 +43,6 @@ private:
     void GetListBoxCallerIDTone(ComboBox& combo, Long toneIndex);
     bool IdentificationVariables() { return DefinedVar(App(), Messages(), false, 19); }
 };
+void LayOut(CommandDialogView& view, frmWaitForCall& dialog);
 
 } // namespace tolmar

@@ -4,16 +4,11 @@
 
 namespace tolmar {
 
-frmAssign::frmAssign(LineEditContext& context)
-    : CommandDialog(context, {0, "Assign", 210})
-{
-}
-
 void frmAssign::Fill()
 {
-    const AssignParm& r = Working<AssignParm>();
-    GetListBoxVar(App(), true, true, true, cboTarget, r.Var[0]);
-    GetListBoxVar(App(), true, true, true, cboSource, r.Var[1]);
+    const AssignParm& r = Working<Record>();
+    cboTarget.Fill(App(), r.Var[0]);
+    cboSource.Fill(App(), r.Var[1]);
     GetListBoxLabel(App(), cboLabel, r.OnError.Label);
     TargetChanged();
 }
@@ -26,16 +21,16 @@ void frmAssign::SelectTarget(int index)
 
 void frmAssign::TargetChanged()
 {
-    if (cboTarget.listIndex >= 0)
-        FollowDataType(cboSource, App().PrgHdr_Variable[GetListboxVarNo(App(), cboTarget)].Type);
+    cboSource.TypeConstantsAs(cboTarget.ChosenType(App()));
 }
 
 bool frmAssign::Accept(std::string& text)
 {
-    AssignParm& r = Working<AssignParm>();
-    if (!AssignListBoxVar(App(), cboTarget, dtEmpty, r.Var[0]))
+    AssignParm& r = Working<Record>();
+    if (!cboTarget.Read(App(), r.Var[0]))
         return Refuse(cboTarget);
-    if (!AssignListBoxVar(App(), cboSource, r.Var[0].Type, r.Var[1]))
+    cboSource.TypeConstantsAs(r.Var[0].Type);
+    if (!cboSource.Read(App(), r.Var[1]))
         return Refuse(cboSource);
     if (!ReadLabel(cboLabel, r.OnError.Label))
         return Refuse(cboLabel);

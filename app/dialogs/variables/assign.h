@@ -7,10 +7,11 @@ namespace tolmar {
 
 class frmAssign : public CommandDialog {
 public:
-    explicit frmAssign(LineEditContext& context);
+    using CommandDialog::CommandDialog;
+    using Record = AssignParm;
 
-    ComboBox cboTarget = NameCombo();  // cboVar(0)
-    ComboBox cboSource = ValueCombo(); // cboVar(1)
+    VarOperand cboTarget = VarOperand::Declared(kAnyVars);        // cboVar(0)
+    VarOperand cboSource = VarOperand::Value(kAnyVars, dtString); // cboVar(1)
     ComboBox cboLabel = LabelCombo();
 
     // The user chose a target: typing into the source now follows its data type.
@@ -23,5 +24,6 @@ protected:
 private:
     void TargetChanged();
 };
+void LayOut(CommandDialogView& view, frmAssign& dialog);
 
 } // namespace tolmar

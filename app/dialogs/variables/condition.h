@@ -8,11 +8,12 @@ namespace tolmar {
 
 class frmCondition : public CommandDialog {
 public:
-    explicit frmCondition(LineEditContext& context);
+    using CommandDialog::CommandDialog;
+    using Record = ConditionParm;
 
-    ComboBox cboOperand1 = NameCombo();  // cboVar(0)
+    VarOperand cboOperand1 = VarOperand::Declared(kAnyVars);         // cboVar(0)
     ComboBox cboOperator = FixedCombo();
-    ComboBox cboOperand2 = ValueCombo(); // cboVar(1)
+    VarOperand cboOperand2 = VarOperand::Value(kAnyVars, dtString); // cboVar(1)
     ComboBox cboThen = LabelCombo();     // cboLabel(0)
     ComboBox cboElse = LabelCombo();     // cboLabel(1)
 
@@ -24,8 +25,8 @@ protected:
     bool Accept(std::string& text) override;
 
 private:
-    Long Operand1Type();
     void FillOperand2(const Variable& shown);
 };
+void LayOut(CommandDialogView& view, frmCondition& dialog);
 
 } // namespace tolmar

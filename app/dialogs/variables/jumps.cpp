@@ -15,40 +15,30 @@ bool ReadRequiredLabel(ComboBox& combo, FixedText<16>& label)
 
 } // namespace
 
-frmGoto::frmGoto(LineEditContext& context)
-    : CommandDialog(context, {10, "Goto", 350})
-{
-}
-
 void frmGoto::Fill()
 {
-    GetListBoxLabel(App(), cboLabel, Working<LabelRef>().Label);
+    GetListBoxLabel(App(), cboLabel, Working<Record>().Label);
 }
 
 bool frmGoto::Accept(std::string& text)
 {
-    LabelRef& r = Working<LabelRef>();
+    LabelRef& r = Working<Record>();
     if (!ReadRequiredLabel(cboLabel, r.Label))
         return Refuse(cboLabel);
     text += r.Label.value();
     return true;
 }
 
-frmGosub::frmGosub(LineEditContext& context)
-    : CommandDialog(context, {9, "Gosub", 340})
-{
-}
-
 void frmGosub::Fill()
 {
-    const GosubParm& r = Working<GosubParm>();
+    const GosubParm& r = Working<Record>();
     GetListBoxLabel(App(), cboLabel, r.GosubLabel.Label);
     GetListBoxLabel(App(), cboError, r.OnError.Label);
 }
 
 bool frmGosub::Accept(std::string& text)
 {
-    GosubParm& r = Working<GosubParm>();
+    GosubParm& r = Working<Record>();
     if (!ReadRequiredLabel(cboLabel, r.GosubLabel.Label))
         return Refuse(cboLabel);
     if (!ReadLabel(cboError, r.OnError.Label))
@@ -57,19 +47,14 @@ bool frmGosub::Accept(std::string& text)
     return true;
 }
 
-frmReturn::frmReturn(LineEditContext& context)
-    : CommandDialog(context, {14, "Return", 450})
-{
-}
-
 void frmReturn::Fill()
 {
-    GetListBoxLabel(App(), cboError, Working<ReturnParm>().OnError.Label);
+    GetListBoxLabel(App(), cboError, Working<Record>().OnError.Label);
 }
 
 bool frmReturn::Accept(std::string& text)
 {
-    ReturnParm& r = Working<ReturnParm>();
+    ReturnParm& r = Working<Record>();
     if (!ReadLabel(cboError, r.OnError.Label))
         return Refuse(cboError);
     text = AppendLabelParm(text, " E=", r.OnError.Label);

@@ -7,17 +7,20 @@ namespace tolmar {
 
 class frmGoto : public CommandDialog {
 public:
-    explicit frmGoto(LineEditContext& context);
+    using CommandDialog::CommandDialog;
+    using Record = LabelRef;
     ComboBox cboLabel = LabelCombo();
 
 protected:
     void Fill() override;
     bool Accept(std::string& text) override;
 };
+void LayOut(CommandDialogView& view, frmGoto& dialog);
 
 class frmGosub : public CommandDialog {
 public:
-    explicit frmGosub(LineEditContext& context);
+    using CommandDialog::CommandDialog;
+    using Record = GosubParm;
     ComboBox cboLabel = LabelCombo();
     ComboBox cboError = LabelCombo();
 
@@ -25,15 +28,18 @@ protected:
     void Fill() override;
     bool Accept(std::string& text) override;
 };
+void LayOut(CommandDialogView& view, frmGosub& dialog);
 
 class frmReturn : public CommandDialog {
 public:
-    explicit frmReturn(LineEditContext& context);
+    using CommandDialog::CommandDialog;
+    using Record = ReturnParm;
     ComboBox cboError = LabelCombo();
 
 protected:
     void Fill() override;
     bool Accept(std::string& text) override;
 };
+void LayOut(CommandDialogView& view, frmReturn& dialog);
 
 } // namespace tolmar

@@ -2,15 +2,9 @@
 
 namespace tolmar {
 
-frmRemark::frmRemark(LineEditContext& context)
-    : CommandDialog(context, {13, "Remark", 440})
-{
-    txtRemark.filter = KeyFilter::Limit(51);
-}
-
 void frmRemark::Fill()
 {
-    txtRemark.SetText(Working<RemarkParm>().Text.value());
+    txtRemark.SetText(Working<Record>().Text.value());
 }
 
 bool frmRemark::txtRemark_KeyPress(unsigned char ch)
@@ -23,7 +17,7 @@ bool frmRemark::txtRemark_KeyPress(unsigned char ch)
 
 bool frmRemark::Accept(std::string& text)
 {
-    if (!WriteField(Working<RemarkParm>().Text, txtRemark.text))
+    if (!WriteField(Working<Record>().Text, txtRemark.text))
         return Refuse(txtRemark);
     text += txtRemark.text;
     return true;

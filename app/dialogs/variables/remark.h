@@ -6,8 +6,9 @@ namespace tolmar {
 
 class frmRemark : public CommandDialog {
 public:
-    explicit frmRemark(LineEditContext& context);
-    TextBox txtRemark;
+    using CommandDialog::CommandDialog;
+    using Record = RemarkParm;
+    TextBox txtRemark = TextBox(KeyFilter::Limit(51));
 
     // Enter in a remark box that holds text accepts the dialog, like OK. Returns true
     // when the key was taken (and whether OK then closed the dialog is IsOpen()).
@@ -17,5 +18,6 @@ protected:
     void Fill() override;
     bool Accept(std::string& text) override;
 };
+void LayOut(CommandDialogView& view, frmRemark& dialog);
 
 } // namespace tolmar

@@ -1,5 +1,5 @@
 // The views of the variable and flow dialogs.
-#include "app/dialogs/commanddialogs.h"
+#include "app/dialogs/dialogview.h"
 #include "app/dialogs/variables/assign.h"
 #include "app/dialogs/variables/condition.h"
 #include "app/dialogs/variables/jumps.h"
@@ -21,7 +21,9 @@ QLabel* Bold(QLabel* label)
     return label;
 }
 
-void LayOutAssign(CommandDialogView& v, frmAssign& d)
+} // namespace
+
+void LayOut(CommandDialogView& v, frmAssign& d)
 {
     QGridLayout* g = v.Body();
     g->addWidget(v.Caption(QStringLiteral("Variable to assign a value or variable:")), 0, 0, 1, 3);
@@ -32,7 +34,7 @@ void LayOutAssign(CommandDialogView& v, frmAssign& d)
     g->addWidget(v.Combo(d.cboLabel), 2, 2);
 }
 
-void LayOutCondition(CommandDialogView& v, frmCondition& d)
+void LayOut(CommandDialogView& v, frmCondition& d)
 {
     QGridLayout* g = v.Body();
     g->addWidget(v.Caption(QStringLiteral("Condition:")), 0, 0, 1, 6);
@@ -46,40 +48,28 @@ void LayOutCondition(CommandDialogView& v, frmCondition& d)
     g->addWidget(v.Combo(d.cboElse), 2, 5);
 }
 
-void LayOutGoto(CommandDialogView& v, frmGoto& d)
+void LayOut(CommandDialogView& v, frmGoto& d)
 {
     v.Row(0, QStringLiteral("Goto Label:"), v.Combo(d.cboLabel));
 }
 
-void LayOutGosub(CommandDialogView& v, frmGosub& d)
+void LayOut(CommandDialogView& v, frmGosub& d)
 {
     v.Row(0, QStringLiteral("Gosub Label:"), v.Combo(d.cboLabel));
     v.Row(1, QStringLiteral("On error goto:"), v.Combo(d.cboError));
 }
 
-void LayOutReturn(CommandDialogView& v, frmReturn& d)
+void LayOut(CommandDialogView& v, frmReturn& d)
 {
     v.Row(0, QStringLiteral("On error goto:"), v.Combo(d.cboError));
 }
 
-void LayOutRemark(CommandDialogView& v, frmRemark& d)
+void LayOut(CommandDialogView& v, frmRemark& d)
 {
     QLineEdit* box = v.Text(d.txtRemark);
     box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QString(52, QChar('n'))));
     v.OnEnter(d.txtRemark, [&d] { d.txtRemark_KeyPress(kEnter); });
     v.Row(0, QStringLiteral("Remark:"), box);
-}
-
-} // namespace
-
-void AddVariableDialogs(DialogTable& table)
-{
-    table[0] = MakeEntry(&LayOutAssign);
-    table[3] = MakeEntry(&LayOutCondition);
-    table[9] = MakeEntry(&LayOutGosub);
-    table[10] = MakeEntry(&LayOutGoto);
-    table[13] = MakeEntry(&LayOutRemark);
-    table[14] = MakeEntry(&LayOutReturn);
 }
 
 } // namespace tolmar

@@ -1,6 +1,6 @@
 #include "operands.h"
 
-namespace tolmar::compiler {
+namespace tolmar {
 namespace {
 
 constexpr Long kExport = 'A', kMessage = 'B', kNumber = 'C', kVoice = 'D', kGeneral = 'E';
@@ -18,9 +18,23 @@ VariableOperand VarIfNamed(int first = 0, int count = 1)
 }
 
 template <auto M, auto Flag>
-VariableOperand VarWhen()
+VariableOperand VarWhen(int first = 0, int count = 1, CompilerCheck check = CompilerCheck::AsGated)
 {
-    return {&FieldOf<M>, 0, 1, VarGate::WhenSet, &FieldOf<Flag>};
+    return {&FieldOf<M>, first, count, VarGate::WhenSet, &FieldOf<Flag>, check};
+}
+
+// Counted by the searches, never checked by the compile.
+template <auto M>
+VariableOperand VarUnchecked(int first = 0, int count = 1)
+{
+    return {&FieldOf<M>, first, count, VarGate::Always, nullptr, CompilerCheck::Unchecked};
+}
+
+// Counted by the searches always, checked by the compile only when named.
+template <auto M>
+VariableOperand VarCheckedIfNamed()
+{
+    return {&FieldOf<M>, 0, 1, VarGate::Always, nullptr, CompilerCheck::IfNamed};
 }
 
 template <auto M>
@@ -46,6 +60,13 @@ template <auto M>
 LabelOperand Ref(bool required = false)
 {
     return {&LabelOf<M>, &LineNoOf<M>, 0, 1, required};
+}
+
+// A LabelRef field that the compile resolves and no search looks at.
+template <auto M>
+LabelOperand RefNotSearched()
+{
+    return {&LabelOf<M>, &LineNoOf<M>, 0, 1, false, false, false};
 }
 
 // Entries of a Labels array with the LabelLines entries of the same index.
@@ -80,7 +101,7 @@ std::array<FunctionOperands, kFuncCount> BuildTable()
     t[9] = {.labels = {Ref<&GosubParm::GosubLabel>(kRequired), Ref<&GosubParm::OnError>()}};
     t[10] = {.labels = {{&GotoLabel, &GotoLineNo, 0, 1, kRequired}}};
     t[11] = {.variables = {Var<&RandomParm::Var>()}};
-    t[12] = {.variables = {VarIfNamed<&RecordSoundParm::FileVar>()},
+    t[12] = {.variables = {VarCheckedIfNamed<&RecordSoundParm::FileVar>()},
              .paths = {Path<&RecordSoundParm::PathVar>(kMessage)},
              .labels = {Ref<&RecordSoundParm::OnHangup>(), Ref<&RecordSoundParm::OnError>(),
                         Ref<&RecordSoundParm::OnSilence>(kRequired)}};
@@ -100,7 +121,7 @@ std::array<FunctionOperands, kFuncCount> BuildTable()
                            VarWhen<&WaitForCallParm::CalledIDVar, &WaitForCallParm::GetCalledID>()},
              .labels = {Ref<&WaitForCallParm::OnceADayLabel>()}};
     t[20] = {.labels = {Entries<&WaitForKeyParm::Labels, &WaitForKeyParm::LabelLines>(0, 19)}};
-    t[21] = {.variables = {VarIfNamed<&SayFileParm::FileVar>()},
+    t[21] = {.variables = {VarCheckedIfNamed<&SayFileParm::FileVar>()},
              .paths = {Path<&SayFileParm::PathVar>(kMessage)},
              .labels = {Ref<&SayFileParm::OnHangup>(), Ref<&SayFileParm::OnError>()}};
 
@@ -108,13 +129,16 @@ std::array<FunctionOperands, kFuncCount> BuildTable()
              .labels = {Ref<&DBConnectParm::OnBusy>(), Ref<&DBConnectParm::OnError>()}};
     t[25] = t[26] = t[40] = {.table = &FieldOf<&DBTableParm::TableName>,
                              .labels = {Ref<&DBTableParm::OnError>()}};
-    t[27] = t[29] = t[34] = {.whereRows = true,
+    t[27] = t[29] = t[34] = {.variables = {VarWhen<&DBWhereParm::Var, &DBWhereParm::FieldNo>(0, 5, CompilerCheck::Unchecked)},
+                             .whereRows = true,
                              .table = &FieldOf<&DBWhereParm::TableName>,
                              .labels = {Ref<&DBWhereParm::OnError>()}};
-    // Insert Record's OnNoData is its out-of-range label; it is resolved like the
-    // others so that no record keeps a stale target line.
-    t[28] = t[30] = t[31] = t[32] = t[33] = {.table = &FieldOf<&DBMoveParm::TableName>,
-                                             .labels = {Ref<&DBMoveParm::OnError>(), Ref<&DBMoveParm::OnNoData>()}};
+    t[28] = t[31] = t[32] = t[33] = {.table = &FieldOf<&DBMoveParm::TableName>,
+                                     .labels = {Ref<&DBMoveParm::OnError>(), Ref<&DBMoveParm::OnNoData>()}};
+    // Insert Record's OnNoData is its out-of-range label; the compile resolves it like
+    // the others so that no record keeps a stale target line.
+    t[30] = {.table = &FieldOf<&DBMoveParm::TableName>,
+             .labels = {Ref<&DBMoveParm::OnError>(), RefNotSearched<&DBMoveParm::OnNoData>()}};
     t[37] = {.variables = {Var<&DialNumberParm::Number>()},
              .labels = {Ref<&DialNumberParm::OnNoDialTone>(), Ref<&DialNumberParm::OnError>()}};
     t[38] = t[39] = {.variables = {Var<&DBCountParm::Var>()},
@@ -123,8 +147,8 @@ std::array<FunctionOperands, kFuncCount> BuildTable()
     t[41] = {.variables = {Var<&ChannelNoParm::Var>()}};
     t[44] = {.variables = {Var<&TrimStrParm::Var>(0, 2)}};
     t[45] = {.variables = {Var<&LenStrParm::Var>(0, 2)}};
-    // Right and Left String: the count Var(2) is not checked.
-    t[46] = t[47] = {.variables = {Var<&SubStrParm::Var>(0, 2)}};
+    // Right and Left String: the compile does not check the count Var(2).
+    t[46] = t[47] = {.variables = {Var<&SubStrParm::Var>(0, 2), VarUnchecked<&SubStrParm::Var>(2)}};
     t[48] = {.variables = {Var<&SubStrParm::Var>(0, 3)}};
     // THEN/ELSE order differs from Condition's (ELSE first); the compiler needs neither.
     t[49] = {.paths = {PathOfRecord<&CheckPathParm::PathVar, &CheckPathParm::PathType>()},
@@ -132,12 +156,14 @@ std::array<FunctionOperands, kFuncCount> BuildTable()
     t[50] = t[51] = {.variables = {Var<&FileCheckParm::FileVar>()},
                      .paths = {PathOfRecord<&FileCheckParm::PathVar, &FileCheckParm::PathType>()},
                      .labels = {Entries<&FileCheckParm::Labels, &FileCheckParm::LabelLines>(0, 2, false, kInPlace)}};
-    // Run: the parameters variable is not checked.
-    t[53] = {.variables = {Var<&RunParm::Program>()},
+    // Run: the compile does not check the parameters variable.
+    t[53] = {.variables = {Var<&RunParm::Program>(), VarUnchecked<&RunParm::Parameters>()},
              .paths = {Path<&RunParm::PathVar>(kGeneral)},
              .labels = {Ref<&RunParm::OnError>()}};
-    // CT Bus Connect: the board number Var(4) is not checked.
-    t[54] = {.variables = {Var<&CTBusParm::Var>(0, 4)}, .labels = {Ref<&CTBusParm::OnError>()}};
+    // CT Bus Connect: the compile does not check the board number Var(4).
+    t[54] = {.variables = {Var<&CTBusParm::Var>(0, 4), VarUnchecked<&CTBusParm::Var>(4)},
+             .labels = {Ref<&CTBusParm::OnError>()}};
+    // Prototype's Func names the function it stands for and is no operand.
     t[55] = {.variables = {Var<&PrototypeParm::Var>(0, 8)},
              .paths = {PathOfRecord<&PrototypeParm::PathVar, &PrototypeParm::PathType>(4, PathTypeFrom::RecordOrNone)},
              .table = &FieldOf<&PrototypeParm::TableName>,
@@ -157,4 +183,4 @@ const FunctionOperands& OperandsOf(int funcNo)
     return funcNo >= 0 && funcNo < kFuncCount ? table[funcNo] : noFunction;
 }
 
-} // namespace tolmar::compiler
+} // namespace tolmar

@@ -1,4 +1,4 @@
-#include "folderlists.h"
+#include "app/widgets/folderlists.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/lineedit/centerform.h"
+#include "app/widgets/centerform.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "folderlistwidget.h"
+#include "app/widgets/folderlistwidget.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,31 +1,41 @@
 #pragma once
-// Where the operands of each function lie in its parameter record, and which compile
-// pass checks them, in checking order. One row per function number; the passes read
-// nothing about a function's record but what its row says.
+// Where the operands of each function lie in its parameter record: its variables, path
+// variables, table name and goto labels, each kind in the order it is checked. One row
+// per function number. The compile passes check these operands and the searches
+// (searches.h) look for a name among them; neither reads anything about a record's
+// operands but what its row says.
 //
-// This is the compiler's view of the operands. The Goto searches keep their own view
-// on purpose: the compiler skips some fields they count (the count of Right/Left
-// String, Run's parameters, the board number of CT Bus Connect) and resolves Insert
-// Record's out-of-range label, which they do not look at.
-#include "app/model/parmrecords.h"
-#include "app/model/records.h"
+// The two readers differ on a few operands, and the row marks them: the compiler leaves
+// some variables the searches count unchecked (VariableOperand::check), and it resolves
+// Insert Record's out-of-range label, which no search looks at (LabelOperand::searched).
+#include "parmrecords.h"
+#include "records.h"
 
 #include <array>
 #include <cstddef>
 #include <vector>
 
-namespace tolmar::compiler {
+namespace tolmar {
 
 // A field of a working record, reached through the record of its function; `index`
 // picks the element of an array field and is ignored by a plain field.
 template <class T>
 using FieldAt = T& (*)(AnyParm& record, int index);
 
-// When a variable operand counts.
+// When a line uses a variable operand. Each reader judges "named" as it compares names:
+// the compile by the value (a field of blanks without its NUL is empty too), the
+// searches by the whole field (only the empty value itself is empty).
 enum class VarGate {
     Always,
     IfNamed, // only when its name is not empty
-    WhenSet, // only while the flag field is not 0
+    WhenSet, // only while the flag field (element k for element k) is not 0
+};
+
+// What the compile does with a variable operand.
+enum class CompilerCheck {
+    AsGated,   // checked whenever the line uses it
+    IfNamed,   // checked only when its name is not empty, whatever the gate says
+    Unchecked, // never checked (the WHERE rows' variables are checked with their rows)
 };
 
 struct VariableOperand {
@@ -34,13 +44,14 @@ struct VariableOperand {
     int count = 1;
     VarGate gate = VarGate::Always;
     FieldAt<Long> flag = nullptr;
+    CompilerCheck check = CompilerCheck::AsGated;
 };
 
 // Where a path operand's path type comes from.
 enum class PathTypeFrom {
     Function,       // fixed by the function: `fixedType`
     Record,         // the record's PathType, which must be 'A' to 'E'
-    RecordOrNone,   // the same, where 0 means the line has no path operands
+    RecordOrNone,   // the same, where 0 means the compile checks no path operand of the line
 };
 
 struct PathOperand {
@@ -60,12 +71,14 @@ struct LabelOperand {
     int count = 1;
     bool required = false; // resolved (and so reported) even when empty
     bool inPlace = false;  // reported under the pass's own title, not the GetLineNo one
+    bool searched = true;  // false: resolved by the compile, but no search looks at it
 };
 
 struct FunctionOperands {
     bool namesFunction = false;
     std::vector<VariableOperand> variables{};
     bool whereRows = false; // the WHERE rows of the record-selecting database functions
+                            // (their variables are listed, unchecked, in `variables`)
     std::vector<PathOperand> paths{};
     FieldAt<FixedText<16>> table = nullptr;
     std::vector<LabelOperand> labels{};
@@ -107,4 +120,4 @@ FixedText<16>& LabelOf(AnyParm& record, int index) { return FieldOf<Member>(reco
 template <auto Member>
 Long& LineNoOf(AnyParm& record, int index) { return FieldOf<Member>(record, index).LineNo; }
 
-} // namespace tolmar::compiler
+} // namespace tolmar

@@ -1,0 +1,139 @@
+#pragma once
+// The command dialogs by function number. A dialog's row is the only place that names its
+// function number, model, caption, help context, window kind and key flags; the model
+// class names its record type and its view's layout function. The dispatcher, the view
+// table and the tests all read these rows, so a new dialog is its model (with its layout
+// function), its test and one row here. A row whose model edits another record type than
+// its function's does not compile.
+#include "app/dialogs/dialogframe.h"
+#include "app/model/parmrecords.h"
+
+// Telephony and speech dialogs.
+#include "app/dialogs/telephony/onevalue.h"
+#include "app/dialogs/telephony/waitforcall.h"
+
+// Variable, flow, string, date and file dialogs.
+#include "app/dialogs/variables/assign.h"
+#include "app/dialogs/variables/condition.h"
+#include "app/dialogs/variables/filechecks.h"
+#include "app/dialogs/variables/jumps.h"
+#include "app/dialogs/variables/remark.h"
+#include "app/dialogs/variables/strings.h"
+
+// Database dialogs.
+#include "app/dialogs/database/connect.h"
+#include "app/dialogs/database/dbframe.h"
+#include "app/dialogs/database/records.h"
+#include "app/dialogs/database/where.h"
+
+#include <memory>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+namespace tolmar {
+
+template <class D, int FuncNo>
+struct DialogRow {
+    static_assert(std::is_base_of_v<CommandDialog, D>, "a dialog model is a CommandDialog");
+    static_assert(std::is_same_v<typename D::Record, RecordOf<FuncNo>>,
+                  "a dialog edits the record type of its function");
+    using Model = D;
+    static constexpr int funcNo = FuncNo;
+    DialogForm form;
+};
+
+// The few dialogs whose keys differ from the rule name it in their row.
+struct KeyRules {
+    bool enterOnOk = true;
+    bool labelFilter = true;
+};
+constexpr KeyRules kNoEnterOnOk{false, true};
+constexpr KeyRules kUnfilteredLabel{true, false};
+
+constexpr WindowKind Fixed = WindowKind::Fixed;
+constexpr WindowKind Sizable = WindowKind::Sizable;
+
+template <class D, int FuncNo>
+constexpr DialogRow<D, FuncNo> Row(const char* caption, int helpContext, WindowKind window = Fixed, KeyRules keys = {})
+{
+    return {{FuncNo, caption, helpContext, window, keys.enterOnOk, keys.labelFilter}};
+}
+
+inline constexpr auto kDialogRows = std::make_tuple(
+    // Telephony and speech.
+    Row<frmDelay, 4>("Delay", 260),
+    Row<frmRSwitch, 15>("RSwitch", 460),
+    Row<frmWaitForCall, 19>("Wait for Call", 540, Sizable),
+    Row<frmGetChNo, 41>("Get Channel No.", 295),
+
+    // Variables, flow, strings, dates and files.
+    Row<frmAssign, 0>("Assign", 210),
+    Row<frmCondition, 3>("Condition", 250),
+    Row<frmGosub, 9>("Gosub", 340),
+    Row<frmGoto, 10>("Goto", 350),
+    Row<frmRemark, 13>("Remark", 440),
+    Row<frmReturn, 14>("Return", 450),
+    Row<frmTrimStr, 44>("Trim String", 495),
+    Row<frmLenStr, 45>("Len String", 377),
+    Row<frmRightStr, 46>("Right String", 455),
+    Row<frmLeftStr, 47>("Left String", 373),
+    Row<frmInStr, 48>("In String", 365),
+    Row<frmCheckPath, 49>("Check Path", 240),
+    Row<frmCheckFile, 50>("Check File", 237),
+    Row<frmDeleteFile, 51>("Delete File", 265),
+
+    // Database.
+    Row<frmConnectTbl, 24>("Connect Table", 600),
+    Row<frmDisconnectTbl, 25>("DisconnectTable", 600),
+    Row<frmAddRec, 26>("Add Record", 600),
+    Row<frmDeleteRec, 27>("Delete Record", 600),
+    Row<frmGetFirstRec, 28>("Get First Record", 600),
+    Row<frmSelectRec, 29>("SELECT Records", 600),
+    Row<frmInsertRec, 30>("Insert Record", 600),
+    Row<frmGetLastRec, 31>("Get Last Record", 600),
+    Row<frmGetNextRec, 32>("Get Next Record", 600),
+    Row<frmGetPrevRec, 33>("Get Previous Record", 600),
+    Row<frmUpdateRec, 34>("Update Record", 600),
+    Row<frmGetRecNo, 38>("Get Record Number", 600),
+    Row<frmGetNoRec, 39>("Get No. Of Records", 600),
+    Row<frmEmptyTbl, 40>("Empty Table", 600)
+);
+
+// Calls `visit(row)` for every row, in table order.
+template <class Visit>
+void ForEachDialogRow(Visit&& visit)
+{
+    std::apply([&](const auto&... row) { (visit(row), ...); }, kDialogRows);
+}
+
+// What the dispatcher needs of a function's dialog: its face and how its model is made.
+struct DialogDescriptor {
+    DialogForm form;
+    std::unique_ptr<CommandDialog> (*make)(LineEditContext&) = nullptr;
+};
+
+// The function's dialog, or nullptr where the function has none.
+const DialogDescriptor* FindDialog(int funcNo);
+// The function numbers that have a dialog, in ascending order.
+std::vector<int> DialogFunctions();
+// A new model of the function's dialog (not loaded); nullptr where there is none.
+std::unique_ptr<CommandDialog> MakeDialogModel(int funcNo, LineEditContext& context);
+
+// The face of dialog model D (its first row, for a model that serves several functions).
+template <class D>
+DialogForm FormOf()
+{
+    DialogForm form;
+    bool found = false;
+    ForEachDialogRow([&](const auto& row) {
+        if constexpr (std::is_same_v<typename std::remove_cvref_t<decltype(row)>::Model, D>) {
+            if (!found)
+                form = row.form;
+            found = true;
+        }
+    });
+    return form;
+}
+
+} // namespace tolmar
