@@ -244,6 +244,7 @@ void HelpViewer::Present(int tab)
             PlaceBeside(from->frameGeometry(), kViewerSize + frame, from->screen()->availableGeometry());
         resize(place.size() - frame);
         move(place.topLeft());
+        placedWithoutFrame_ = true;
     }
     // A modal dialog blocks every window but its own; the viewer becomes one of the
     // dialog's windows. The relation ends with the dialog.
@@ -254,6 +255,23 @@ void HelpViewer::Present(int tab)
     show();
     raise();
     activateWindow();
+}
+
+void HelpViewer::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // A frame drawn only after the window was placed may reach past the screen's edge:
+    // what lies beyond is cut off, on the side away from the window opened from.
+    const QRect outer = frameGeometry();
+    if (!placedWithoutFrame_ || outer.size() == size())
+        return;
+    placedWithoutFrame_ = false;
+    const QRect screen = this->screen()->availableGeometry();
+    if (screen.contains(outer))
+        return;
+    const QRect inside = outer.intersected(screen);
+    resize(inside.size() - (outer.size() - size()));
+    move(inside.topLeft());
 }
 
 void HelpViewer::FollowPage(const QUrl& page)

@@ -73,12 +73,17 @@ public:
     // The page of a help-context number; an empty URL when there is none.
     QUrl TopicPage(int helpContext) const;
 
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
 private:
     void Present(int tab);
     // The Contents entry of the page shown is the current one.
     void FollowPage(const QUrl& page);
 
     QPointer<QWidget> owner_;
+    // Placed before its frame was known; the frame is brought onto the screen once it is.
+    bool placedWithoutFrame_ = false;
     std::unique_ptr<QHelpEngine> engine_;
     QTabWidget* tabs_ = nullptr;
     HelpBrowser* browser_ = nullptr;

@@ -153,12 +153,16 @@ TEST_F(MainWindowTest, HelpFromACommandDialogLeavesTheDialogUsable)
     QTimer::singleShot(0, [&] {
         ASSERT_EQ(QApplication::activeModalWidget(), remark.view.get());
         QWindow* dialog = remark.view->windowHandle();
+        // As a user sees it: on the screen, in its frame where a window manager draws one.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
         remark.view->labelBox()->setFocus();
         QTest::keyClick(dialog, Qt::Key_F1);
         HelpViewer& help = w->helpViewer();
         ASSERT_TRUE(help.isVisible());
         EXPECT_EQ(help.CurrentPage(), help.TopicPage(440));
-        EXPECT_TRUE(remark.view->screen()->availableGeometry().contains(help.geometry()));
+        // Where a window manager draws the frame, once it has drawn it.
+        QTest::qWaitFor([&help] { return help.frameGeometry() != help.geometry(); }, 2000);
+        EXPECT_TRUE(remark.view->screen()->availableGeometry().contains(help.frameGeometry()));
         ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
 
         // While the help is open the dialog takes keys.
