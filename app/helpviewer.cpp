@@ -173,6 +173,7 @@ HelpViewer::HelpViewer(const QString& collectionFile, QWidget* owner)
 {
     setWindowTitle(QStringLiteral("Tolmar Help"));
     engine_->setupData();
+    qApp->installEventFilter(this);
 
     tabs_ = new QTabWidget(this);
     tabs_->addTab(engine_->contentWidget(), QStringLiteral("Contents"));
@@ -246,15 +247,40 @@ void HelpViewer::Present(int tab)
         move(place.topLeft());
         placedWithoutFrame_ = true;
     }
-    // A modal dialog blocks every window but its own; the viewer becomes one of the
-    // dialog's windows. The relation ends with the dialog.
-    if (modal && modal != this) {
-        create();
-        windowHandle()->setTransientParent(modal->window()->windowHandle());
-    }
+    if (modal && modal != this)
+        JoinModal(modal);
     show();
     raise();
     activateWindow();
+}
+
+void HelpViewer::JoinModal(QWidget* modal)
+{
+    // A modal dialog blocks every window but its own; the viewer becomes one of the
+    // dialog's windows. The relation ends with the dialog.
+    create();
+    windowHandle()->setTransientParent(modal->window()->windowHandle());
+}
+
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event)
+{
+    // A dialog opened while the help is open leaves the help usable too.
+    if (event->type() == QEvent::Show && isVisible() && watched != this) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->isWindow() && widget->isModal())
+            JoinModal(widget);
+    }
+    return false;
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event)
+{
+    // The keys reach the window too when it is not the active one (QShortcut then stays
+    // silent), as long as no control of its own took them.
+    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Close))
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 void HelpViewer::moveEvent(QMoveEvent* event)

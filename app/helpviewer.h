@@ -50,8 +50,9 @@ QString HelpCollectionFile();
 // has room for half the window's width and height.
 QRect PlaceBeside(const QRect& beside, const QSize& size, const QRect& screen);
 
-// An ordinary window: it never blocks another. Opened from a modal dialog it belongs to
-// that dialog, so the dialog does not block it either and both take input.
+// An ordinary window: it never blocks another. Opened from a modal dialog, or open when
+// one opens, it belongs to that dialog, so the dialog does not block it either and both
+// take input.
 class HelpViewer : public QWidget {
     Q_OBJECT
 public:
@@ -74,10 +75,13 @@ public:
     QUrl TopicPage(int helpContext) const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
     void Present(int tab);
+    void JoinModal(QWidget* modal);
     // The Contents entry of the page shown is the current one.
     void FollowPage(const QUrl& page);
 

@@ -179,6 +179,29 @@ TEST_F(MainWindowTest, HelpFromACommandDialogLeavesTheDialogUsable)
     EXPECT_TRUE(checked);
 }
 
+// A dialog opened while the help is open does not block the help.
+TEST_F(MainWindowTest, HelpOpenBeforeADialogStillTakesKeys)
+{
+    w->show();
+    HelpViewer& help = w->helpViewer();
+    w->mnuHelpItem_Click(0);
+    ASSERT_TRUE(help.isVisible());
+    QDialog dialog(w.get());
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+        help.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+        QTest::keyClick(help.windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(help.isVisible());
+        EXPECT_TRUE(dialog.isVisible());
+        checked = true;
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_TRUE(checked);
+}
+
 TEST_F(MainWindowTest, HelpContentsShowsTheStartPage)
 {
     w->show();
