@@ -14,7 +14,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -26,6 +28,7 @@ struct CommandDialogView::Binding {
     TextBox* box = nullptr;   // text boxes and editable combos
     ComboBox* combo = nullptr;
     CheckBox* check = nullptr;
+    ListBox* list = nullptr;
     std::function<void()> onEnter;
 };
 
@@ -178,6 +181,73 @@ QCheckBox* CommandDialogView::Check(CheckBox& box, const QString& caption, std::
     return widget;
 }
 
+QRadioButton* CommandDialogView::Option(CheckBox& box, const QString& caption, std::function<void()> clicked)
+{
+    auto* widget = new QRadioButton(caption, this);
+    // The model decides which button of the group is set; Qt's own grouping would keep a
+    // mark the model has cleared.
+    widget->setAutoExclusive(false);
+    auto b = std::make_unique<Binding>();
+    b->widget = widget;
+    b->control = &box;
+    b->check = &box;
+    connect(widget, &QRadioButton::clicked, this, [this, clicked] {
+        clicked();
+        AfterModelChange();
+    });
+    bindings_.push_back(std::move(b));
+    return widget;
+}
+
+QListWidget* CommandDialogView::List(ListBox& list, std::function<void(int)> clicked, std::function<void(int)> doubleClicked)
+{
+    auto* widget = new QListWidget(this);
+    widget->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto b = std::make_unique<Binding>();
+    b->widget = widget;
+    b->control = &list;
+    b->list = &list;
+    if (clicked) {
+        connect(widget, &QListWidget::itemSelectionChanged, this, [this, widget, clicked] {
+            const auto chosen = widget->selectedItems();
+            if (chosen.isEmpty())
+                return;
+            clicked(widget->row(chosen.front()));
+            AfterModelChange();
+        });
+    }
+    if (doubleClicked) {
+        connect(widget, &QListWidget::itemDoubleClicked, this, [this, widget, doubleClicked](QListWidgetItem* item) {
+            doubleClicked(widget->row(item));
+            AfterModelChange();
+            FocusModel();
+        });
+    }
+    bindings_.push_back(std::move(b));
+    return widget;
+}
+
+QPushButton* CommandDialogView::Button(Control& control, const QString& caption, std::function<void()> clicked)
+{
+    auto* widget = new QPushButton(caption, this);
+    auto b = std::make_unique<Binding>();
+    b->widget = widget;
+    b->control = &control;
+    connect(widget, &QPushButton::clicked, this, [this, clicked] {
+        clicked();
+        AfterModelChange();
+        FocusModel();
+    });
+    bindings_.push_back(std::move(b));
+    return widget;
+}
+
+void CommandDialogView::FocusModel()
+{
+    if (QWidget* w = WidgetOf(model_.Focus()))
+        w->setFocus();
+}
+
 QLabel* CommandDialogView::Caption(const QString& text, const Control* follows)
 {
     auto* label = new QLabel(text, this);
@@ -209,7 +279,7 @@ void CommandDialogView::Row(int row, const QString& caption, QWidget* control, c
 QWidget* CommandDialogView::WidgetOf(const Control* control) const
 {
     for (const auto& b : bindings_)
-        if (b->control == control && (b->box || b->combo || b->check))
+        if (b->control == control && (b->box || b->combo || b->check || b->list))
             return b->widget;
     return nullptr;
 }
@@ -243,7 +313,24 @@ void CommandDialogView::Refresh()
             if (FromBox(edit->text()) != b->box->text)
                 edit->setText(ToQt(b->box->text));
         } else if (b->check) {
-            static_cast<QCheckBox*>(b->widget)->setChecked(b->check->checked);
+            static_cast<QAbstractButton*>(b->widget)->setChecked(b->check->checked);
+        } else if (b->list) {
+            auto* widget = static_cast<QListWidget*>(b->widget);
+            QStringList items;
+            for (const std::string& item : b->list->items)
+                items << ToQt(item);
+            QStringList shown;
+            for (int i = 0; i < widget->count(); ++i)
+                shown << widget->item(i)->text();
+            if (shown != items) {
+                widget->clear();
+                widget->addItems(items);
+            }
+            widget->setCurrentRow(-1);
+            for (int i = 0; i < widget->count(); ++i)
+                widget->item(i)->setSelected(i < static_cast<int>(b->list->selected.size()) && b->list->selected[i]);
+            if (b->list->listIndex >= 0 && b->list->listIndex < widget->count())
+                widget->setCurrentRow(b->list->listIndex);
         }
     }
 }
@@ -264,8 +351,7 @@ void CommandDialogView::OkClicked()
         return;
     }
     Refresh();
-    if (QWidget* w = WidgetOf(model_.Focus()))
-        w->setFocus();
+    FocusModel();
 }
 
 void CommandDialogView::reject()

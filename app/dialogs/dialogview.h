@@ -8,6 +8,10 @@
 //   Combo(combo, chose) a combo for a ComboBox (editable when the model's is); `chose`
 //                       runs the model's selection handler, else ComboBox::Select
 //   Check(box, caption, clicked)  a check box
+//   Option(box, caption, clicked) an option button; the model keeps its group exclusive
+//   List(list, clicked, doubleClicked)  a single-selection list box
+//   Button(control, caption, clicked)   a command button of the dialog; the focus then
+//                                 goes where the model put it
 //   Caption(text, control)        a label, enabled and disabled with its control
 //   OnEnter(box, handler)         Enter in that box runs the handler (Remark's Enter)
 //   Row(caption, control, unit)   a body row: caption, control, unit text
@@ -26,7 +30,9 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
+class QRadioButton;
 
 namespace tolmar {
 
@@ -44,6 +50,11 @@ public:
     QLineEdit* Text(TextBox& box, std::function<void()> changed = {});
     QComboBox* Combo(ComboBox& combo, std::function<void(int)> chose = {});
     QCheckBox* Check(CheckBox& box, const QString& caption, std::function<void(bool)> clicked = {});
+    QRadioButton* Option(CheckBox& box, const QString& caption, std::function<void()> clicked);
+    QListWidget* List(ListBox& list, std::function<void(int)> clicked = {}, std::function<void(int)> doubleClicked = {});
+    QPushButton* Button(Control& control, const QString& caption, std::function<void()> clicked);
+    // Moves the keyboard focus to the control the model names.
+    void FocusModel();
     QLabel* Caption(const QString& text, const Control* follows = nullptr);
     void OnEnter(TextBox& box, std::function<void()> handler);
     void Row(int row, const QString& caption, QWidget* control, const QString& unit = {});
