@@ -42,6 +42,8 @@ int main(int argc, char** argv)
     f.Declare(0, dtLong, "COUNT");
     f.Declare(1, dtString, "CALLER");
     f.Declare(2, dtDouble, "PRICE");
+    f.DeclarePath('A', 0, "EXPDIR");
+    f.DeclarePath('B', 0, "MESSAGES");
     f.AddLine(19, "START");
     f.AddLine(13, "NIGHT");
     f.state->HiddenFuncsFlag = false;

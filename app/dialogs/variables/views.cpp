@@ -166,7 +166,7 @@ QListWidget* TypeList(CommandDialogView& v, ListBox& types)
     QListWidget* list = v.List(types);
     list->setFocusPolicy(Qt::NoFocus);
     list->setStyleSheet(QStringLiteral("QListWidget { background-color: red; color: black; }"));
-    list->setFixedWidth(list->fontMetrics().horizontalAdvance(QStringLiteral(" 00")) + 2 * list->frameWidth() + 8);
+    list->setFixedWidth(list->fontMetrics().horizontalAdvance(QStringLiteral(" 00 ")) + 2 * list->frameWidth() + 12);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
 }
