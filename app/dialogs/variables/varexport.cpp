@@ -87,7 +87,8 @@ void frmVarExp::Fill()
     }
     lstDataType.enabled = lstExpDataType.enabled = false;
     for (const Variable& v : App().PrgHdr_Variable) {
-        if (v.Name.isEmpty())
+        // A file may name a slot whose type says it is free; it is not offered.
+        if (v.Name.isEmpty() || v.Type == dtEmpty)
             continue;
         const std::string name = ListedText(v.Name.view());
         const auto at = static_cast<int>(std::upper_bound(lstVariable.items.begin(), lstVariable.items.end(), name, ListOrderLess)
