@@ -1,6 +1,6 @@
 // Every dialog, opened for Modify on its line of the every-function application and
-// accepted unchanged, writes back exactly the record it loaded: no field is dropped,
-// moved or normalised on the way. The working record is reset between load and OK, so a
+// accepted unchanged, writes back exactly the record it loaded (and the list text the
+// line holds, where it holds one): no field is dropped, moved or normalised on the way. The working record is reset between load and OK, so a
 // field the dialog shows but does not write shows up as a difference (the line numbers
 // beside labels, which no dialog writes, are -1 in both).
 #include "app/dialogs/dialogtable.h"
@@ -8,6 +8,7 @@
 #include "app/model/nametables.h"
 #include "tests/support/core_support.h"
 #include "tests/support/every_function.h"
+#include "tests/support/stored_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,9 @@ TEST(DialogRoundTrip, AnUnchangedLineComesBackByteForByte)
         const auto& buffer = state->app.FuncParmBuffer[line];
         EXPECT_EQ(written, std::vector<Byte>(buffer.begin(), buffer.begin() + FuncRecLen(funcNo))) << "function " << funcNo;
         EXPECT_EQ(state->CurLine.Label, state->app.Lines[line].Label) << "function " << funcNo;
+        // A line whose item carries its parameter text gets exactly that text back.
+        if (!test::StoredParameterText(state->app, line).empty())
+            EXPECT_EQ(test::Number4(line) + state->CurParmText, state->app.ListItems[line]) << "function " << funcNo;
         EXPECT_TRUE(messages.shown.empty()) << "function " << funcNo;
         EXPECT_EQ(messages.beeps, 0);
     }

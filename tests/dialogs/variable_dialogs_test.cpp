@@ -7,12 +7,10 @@
 #include "app/dialogs/variables/random.h"
 #include "app/dialogs/variables/varexport.h"
 #include "tests/dialogs/dialog_fixture.h"
-#include "tests/support/every_function.h"
 #include "tests/support/stored_texts.h"
 
 #include <algorithm>
 #include <functional>
-#include <map>
 
 namespace tolmar {
 namespace {
@@ -657,38 +655,6 @@ TEST_F(VariableDialogs, VariableExportRefusesOkInOrder)
     d->cboLabel.SetText(" END ");
     d->txtLabel.TypeText("a\"b", messages); // no filter in this dialog's label box
     ExpectAccepted(*d, "a\"b", "ARCHIVE\\" + std::string(27, 'f') + " Exp=NAME  FS=,  TD=\" E=END");
-}
-
-// ---- Every dialog of the group on its line of the every-function application ----
-TEST(VariableDialogsRoundTrip, AnUnchangedLineGivesBackItsRecordAndListText)
-{
-    const std::map<int, std::string> parms{
-        {1, "General:  GenDir = GenDir2"},
-        {2, "Amount = Amount * 1.5 E=L0"},
-        {6, "Text=YYMMDD   "},
-        {8, "Text=HHMMSS   "},
-        {11, "1 <= Counter <= 6"},
-        {17, "ExpDir\\EXPORT.TXT Exp=Name & Number & Amount  FS=;  TD=\" E=L0"},
-        {36, "Counter   1=Sunday, 2=Monday ... 7=Saturday"},
-    };
-    for (const auto& [funcNo, text] : parms) {
-        SCOPED_TRACE(funcNo);
-        auto state = std::make_unique<EditorState>();
-        test::MakeEveryFunctionApp(state->app);
-        test::RecordingMessages messages;
-        const int line = test::LineOfFunction(state->app, funcNo);
-        state->EditLine = true;
-        state->CurParmText = NullToSpace(Names().FuncName[funcNo].view());
-        LineEditContext context{*state, messages, line};
-        auto dialog = MakeDialogModel(funcNo, context);
-        dialog->Load();
-        ASSERT_TRUE(dialog->OkClick());
-        std::vector<Byte> written(FuncRecLen(funcNo));
-        WriteImage(state->app.Working[funcNo], written.data());
-        const auto& buffer = state->app.FuncParmBuffer[line];
-        EXPECT_EQ(written, std::vector<Byte>(buffer.begin(), buffer.begin() + FuncRecLen(funcNo)));
-        EXPECT_EQ(state->CurParmText, test::EditFixture::ListText(funcNo, "L" + std::to_string(funcNo), text));
-    }
 }
 
 } // namespace
