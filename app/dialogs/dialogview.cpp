@@ -284,6 +284,27 @@ QWidget* CommandDialogView::WidgetOf(const Control* control) const
     return nullptr;
 }
 
+namespace {
+
+// Lists the model's entries in a combo or list widget; a widget that already lists them is
+// left alone, so its selection, caret and scroll position stay.
+template <class Widget, class TextAt>
+void ShowItems(Widget* widget, const std::vector<std::string>& entries, TextAt textAt)
+{
+    QStringList items;
+    for (const std::string& item : entries)
+        items << ToQt(item);
+    QStringList shown;
+    for (int i = 0; i < widget->count(); ++i)
+        shown << textAt(i);
+    if (shown != items) {
+        widget->clear();
+        widget->addItems(items);
+    }
+}
+
+} // namespace
+
 void CommandDialogView::Refresh()
 {
     for (const auto& b : bindings_) {
@@ -291,16 +312,7 @@ void CommandDialogView::Refresh()
         b->widget->setEnabled(b->control->enabled);
         if (b->combo) {
             auto* widget = static_cast<QComboBox*>(b->widget);
-            QStringList items;
-            for (const std::string& item : b->combo->items)
-                items << ToQt(item);
-            QStringList shown;
-            for (int i = 0; i < widget->count(); ++i)
-                shown << widget->itemText(i);
-            if (shown != items) {
-                widget->clear();
-                widget->addItems(items);
-            }
+            ShowItems(widget, b->combo->items, [widget](int i) { return widget->itemText(i); });
             // Typing leaves no entry selected; resetting the index then would move the caret.
             const bool typed = b->combo->editable && b->combo->listIndex < 0
                 && FromBox(widget->currentText()) == b->combo->text;
@@ -316,16 +328,7 @@ void CommandDialogView::Refresh()
             static_cast<QAbstractButton*>(b->widget)->setChecked(b->check->checked);
         } else if (b->list) {
             auto* widget = static_cast<QListWidget*>(b->widget);
-            QStringList items;
-            for (const std::string& item : b->list->items)
-                items << ToQt(item);
-            QStringList shown;
-            for (int i = 0; i < widget->count(); ++i)
-                shown << widget->item(i)->text();
-            if (shown != items) {
-                widget->clear();
-                widget->addItems(items);
-            }
+            ShowItems(widget, b->list->items, [widget](int i) { return widget->item(i)->text(); });
             widget->setCurrentRow(-1);
             for (int i = 0; i < widget->count(); ++i)
                 widget->item(i)->setSelected(i < static_cast<int>(b->list->selected.size()) && b->list->selected[i]);

@@ -461,6 +461,14 @@ std::string ExportImage(const std::vector<std::pair<Long, std::string>>& exporte
     return image + L(separator) + L(delimiter) + Field(path, 28) + file + LabelRefImage(label);
 }
 
+void ExpectWarning(const test::ShownMessage& m, const std::string& text, const std::string& title, MsgButtons buttons)
+{
+    EXPECT_EQ(m.text, text);
+    EXPECT_EQ(m.title, title);
+    EXPECT_EQ(m.buttons, buttons);
+    EXPECT_EQ(m.icon, MsgIcon::Exclamation);
+}
+
 void Add(frmVarExp& d, const std::string& name)
 {
     const std::vector<std::string>& items = d.lstVariable.items;
@@ -566,9 +574,7 @@ TEST_F(VariableDialogs, VariableExportInsertsBeforeTheSelectedEntryAndRefusesDup
     d->lstExpVariable_Click(0);
     Add(*d, "NAME"); // wherever it stands
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Variable NAME exist already.");
-    EXPECT_EQ(messages.shown[0].title, "Variable add error");
-    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Exclamation);
+    ExpectWarning(messages.shown[0], "Variable NAME exist already.", "Variable add error", MsgButtons::Ok);
     EXPECT_EQ(d->lstExpVariable.items, (Texts{"COUNT", "NAME", "PRICE", "AMOUNT"}));
 
     // A double click on a defined variable adds it; on an export entry it only unselects.
@@ -603,10 +609,7 @@ TEST_F(VariableDialogs, VariableExportDeleteAndClear)
     d->lstExpVariable_Click(0);
     d->cmdClear_Click();
     ASSERT_EQ(messages.shown.size(), 2u);
-    EXPECT_EQ(messages.shown[0].text, "Clear all the export variables ?");
-    EXPECT_EQ(messages.shown[0].title, "Confirm clear");
-    EXPECT_EQ(messages.shown[0].buttons, MsgButtons::OkCancel);
-    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Exclamation);
+    ExpectWarning(messages.shown[0], "Clear all the export variables ?", "Confirm clear", MsgButtons::OkCancel);
     EXPECT_TRUE(d->lstExpVariable.items.empty());
     EXPECT_TRUE(d->lstExpDataType.items.empty());
     EXPECT_FALSE(d->cmdDelete.enabled);
@@ -627,10 +630,8 @@ TEST_F(VariableDialogs, VariableExportTakesTwentyFiveVariablesAndNoMore)
     }
     EXPECT_EQ(d->lstExpVariable.items.size(), 25u);
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "Maximum number of export variables are  25");
-    EXPECT_EQ(messages.shown[0].title, "Export variable add error");
-    EXPECT_EQ(messages.shown[0].buttons, MsgButtons::Ok);
-    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Exclamation);
+    ExpectWarning(messages.shown[0], "Maximum number of export variables are  25", "Export variable add error",
+                  MsgButtons::Ok);
     ASSERT_TRUE(d->OkClick());
     const VarExpParm& r = app.WorkingParm<VarExpParm>(17);
     EXPECT_EQ(Image(r.ExpVar[24]), V(0, "V30")); // AMOUNT, COUNT, NAME, PRICE, then V10 to V30
