@@ -77,6 +77,7 @@ ComboBox LabelCombo()
 
 ComboBox NameCombo() { return ComboBox(true, false); }
 ComboBox FixedCombo() { return ComboBox(false, false); }
+ComboBox SlotOrderCombo() { return ComboBox(false, false); }
 
 NumberBox::NumberBox(int kind, std::size_t maxLength, Long low, Long high)
     : min(low), max(high)
@@ -104,6 +105,13 @@ bool NumberBox::Read(Long& value) const
         return false;
     value = static_cast<Long>(v);
     return true;
+}
+
+PathPair PathPair::InSlotOrder()
+{
+    PathPair pair;
+    pair.cboPathVar = SlotOrderCombo();
+    return pair;
 }
 
 void PathPair::Fill(const Application& app, Long pathType, const FixedText<28>& name)

@@ -31,6 +31,7 @@
 #include "app/lineedit/lists.h"
 #include "app/lineedit/varoperand.h"
 
+#include <array>
 #include <string>
 
 namespace tolmar {
@@ -104,6 +105,9 @@ ComboBox LabelCombo();
 ComboBox NameCombo();
 // A list-only combo of fixed values in filling order (numbers, operators, actions).
 ComboBox FixedCombo();
+// A list-only combo of declared names in declaration-slot order, for the few name boxes
+// that are not sorted (path variables beside some path types).
+ComboBox SlotOrderCombo();
 
 // A number typed into a text box, taken only within its range; an empty box is 0.
 struct NumberBox : TextBox {
@@ -117,6 +121,8 @@ struct NumberBox : TextBox {
 struct PathPair {
     ComboBox cboPathType = NameCombo();
     ComboBox cboPathVar = NameCombo();
+    // A pair whose path variables keep declaration-slot order instead of being sorted.
+    static PathPair InSlotOrder();
     void Fill(const Application& app, Long pathType, const FixedText<28>& name);
     // The user chose another path type: its path variables, the first selected.
     void PathTypeClick(const Application& app);
@@ -134,6 +140,25 @@ void SetChecked(CheckBox& box, bool checked, Click&& click)
         return;
     box.checked = checked;
     click();
+}
+
+// An option group: exactly one button is selected once the dialog has chosen one, and
+// the array index of a button is the code it stands for. The user's click, or a fill,
+// selects one and clears the others.
+template <std::size_t N>
+void SelectOption(std::array<CheckBox, N>& group, std::size_t index)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        group[i].checked = i == index;
+}
+// The code of the selected button, the buttons examined in order; -1 while none is.
+template <std::size_t N>
+int SelectedOption(const std::array<CheckBox, N>& group)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (group[i].checked)
+            return static_cast<int>(i);
+    return -1;
 }
 
 // The frame's part of a list text: Tab, label, Tab, function name column, Tab.

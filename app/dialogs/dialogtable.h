@@ -18,9 +18,11 @@
 #include "app/dialogs/variables/calculate.h"
 #include "app/dialogs/variables/condition.h"
 #include "app/dialogs/variables/dates.h"
+#include "app/dialogs/variables/filechecks.h"
 #include "app/dialogs/variables/jumps.h"
 #include "app/dialogs/variables/random.h"
 #include "app/dialogs/variables/remark.h"
+#include "app/dialogs/variables/strings.h"
 #include "app/dialogs/variables/varexport.h"
 
 // Database dialogs.
@@ -79,7 +81,15 @@ inline constexpr auto kDialogRows = std::make_tuple(
     Row<frmRemark, 13>("Remark", 440),
     Row<frmReturn, 14>("Return", 450),
     Row<frmVarExp, 17>("Variable Export", 520, Sizable, kUnfilteredLabel),
-    Row<frmGetDayOfWeek, 36>("Get Day Of Week", 305)
+    Row<frmGetDayOfWeek, 36>("Get Day Of Week", 305),
+    Row<frmTrimStr, 44>("Trim String", 495),
+    Row<frmLenStr, 45>("Len String", 377),
+    Row<frmRightStr, 46>("Right String", 455),
+    Row<frmLeftStr, 47>("Left String", 373),
+    Row<frmInStr, 48>("In String", 365),
+    Row<frmCheckPath, 49>("Check Path", 240),
+    Row<frmCheckFile, 50>("Check File", 237),
+    Row<frmDeleteFile, 51>("Delete File", 265)
 
     // Database.
 );

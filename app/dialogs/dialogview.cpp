@@ -6,6 +6,7 @@
 #include "app/widgets/centerform.h"
 #include "app/widgets/keyadapter.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -184,8 +185,7 @@ QCheckBox* CommandDialogView::Check(CheckBox& box, const QString& caption, std::
 QRadioButton* CommandDialogView::Option(CheckBox& box, const QString& caption, std::function<void()> clicked)
 {
     auto* widget = new QRadioButton(caption, this);
-    // The model decides which button of the group is set; Qt's own grouping would keep a
-    // mark the model has cleared.
+    // The model keeps the group: a click selects this button, and Refresh shows the rest.
     widget->setAutoExclusive(false);
     auto b = std::make_unique<Binding>();
     b->widget = widget;

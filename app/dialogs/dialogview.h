@@ -8,7 +8,7 @@
 //   Combo(combo, chose) a combo for a ComboBox (editable when the model's is); `chose`
 //                       runs the model's selection handler, else ComboBox::Select
 //   Check(box, caption, clicked)  a check box
-//   Option(box, caption, clicked) an option button; the model keeps its group exclusive
+//   Option(box, caption, clicked) an option button of a group (SelectOption)
 //   List(list, clicked, doubleClicked)  a single-selection list box
 //   Button(control, caption, clicked)   a command button of the dialog; the focus then
 //                                 goes where the model put it
@@ -16,8 +16,9 @@
 //   OnEnter(box, handler)         Enter in that box runs the handler (Remark's Enter)
 //   Row(caption, control, unit)   a body row: caption, control, unit text
 //
-// Enter never reaches the dialog's default-button handling: it is swallowed in boxes and
-// clicks only the focused OK or Cancel. F1 opens the form's help context.
+// Enter in a box is swallowed (or runs its OnEnter handler), and on OK or Cancel clicks
+// only that button; elsewhere it reaches the dialog's default button, where a dialog
+// names one (Variable Export's Add/Insert). F1 opens the form's help context.
 #include "app/dialogs/dialogframe.h"
 
 #include <QDialog>

@@ -31,9 +31,13 @@ private:
 
 bool FilterKey(const QLineEdit& box, const KeyFilter& filter, const QKeyEvent& key, const std::function<void()>& beep)
 {
-    constexpr auto kNoCharacter = Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier;
     const QString typed = key.text();
-    if ((key.modifiers() & kNoCharacter) || typed.size() != 1 || !typed[0].isPrint())
+    const Qt::KeyboardModifiers mods = key.modifiers();
+    // An Alt key that reaches the box chose no control; the line edit would type its
+    // letter, so it is dropped. Ctrl and Meta keys are the box's own editing commands.
+    if ((mods & Qt::AltModifier) && !(mods & (Qt::ControlModifier | Qt::MetaModifier)))
+        return !typed.isEmpty() && typed[0].isPrint();
+    if ((mods & (Qt::ControlModifier | Qt::MetaModifier)) || typed.size() != 1 || !typed[0].isPrint())
         return false;
     KeyResult result = KeyResult::Refuse;
     if (typed[0].unicode() <= 0xFF) {

@@ -211,6 +211,18 @@ TEST_F(DefineViewTest, PathsDialogBrowsesRealFolders)
     QDir::setCurrent(saved);
 }
 
+// Sets the keyboard interval while alive and puts the former one back.
+class KeyboardInterval {
+public:
+    explicit KeyboardInterval(int ms) { QApplication::setKeyboardInputInterval(ms); }
+    ~KeyboardInterval() { QApplication::setKeyboardInputInterval(saved_); }
+    KeyboardInterval(const KeyboardInterval&) = delete;
+    KeyboardInterval& operator=(const KeyboardInterval&) = delete;
+
+private:
+    const int saved_ = QApplication::keyboardInputInterval();
+};
+
 // The folder list shows its folders indented; typing finds a folder by the start of its
 // name all the same, as the platform's folder lists do.
 TEST_F(DefineViewTest, PathsDialogFindsAFolderByTheLettersTyped)
@@ -222,12 +234,16 @@ TEST_F(DefineViewTest, PathsDialogFindsAFolderByTheLettersTyped)
     DefinePathsModel model(*app, messages, 4, root.path());
     DefinePathsView view(model);
     const auto current = [&] { return view.dirPath->currentItem()->data(Qt::UserRole).toString().toStdString(); };
+    // The interval is set for each step, so that a busy machine can neither part the two
+    // quick keys nor a quick one join the pause to them.
+    const KeyboardInterval interval(3600000);
     view.dirPath->setFocus();
     Type(view.dirPath, "b");
     EXPECT_EQ(current(), (root.path() + "/beta").toStdString());
     Type(view.dirPath, "r");
     EXPECT_EQ(current(), (root.path() + "/bravo").toStdString());
-    QThread::msleep(static_cast<unsigned long>(QApplication::keyboardInputInterval()) + 50);
+    QApplication::setKeyboardInputInterval(1);
+    QThread::msleep(20);
     Type(view.dirPath, "v");
     EXPECT_EQ(current(), (root.path() + "/Voice").toStdString());
     // Finding moves the choice only; the folder opens on Enter or a double-click.

@@ -44,6 +44,7 @@ int main(int argc, char** argv)
     f.Declare(2, dtDouble, "PRICE");
     f.DeclarePath('A', 0, "EXPDIR");
     f.DeclarePath('B', 0, "MESSAGES");
+    f.DeclarePath('E', 0, "GENERAL");
     f.AddLine(19, "START");
     f.AddLine(13, "NIGHT");
     f.state->HiddenFuncsFlag = false;

@@ -10,11 +10,13 @@
 #include <QApplication>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include <functional>
@@ -171,6 +173,70 @@ TEST_F(Views, VariableDialogsShowTheirCaptionsAndEnterInTheExportListsAdds)
     dialogs.ShowDialog(17);
     EXPECT_TRUE(state->ParmOK);
     EXPECT_EQ(state->CurParmText, ListText(17, "", "EXPDIR\\AMOUNT Exp=AMOUNT & COUNT  FS=,  TD=\""));
+}
+
+TEST_F(Views, StringAndFileDialogsShowTheirStatementRows)
+{
+    ExpectFaces(*this, {
+        {44, "Trim String", 495, false,
+         {"Label:", "&Ok", "&Cancel", "Remove leading spaces", "Remove trailing spaces",
+          "Remove both leading and trailing spaces", "= TRIM(", ")"}},
+        {45, "Len String", 377, false, {"Label:", "&Ok", "&Cancel", "= LEN(", ")"}},
+        {46, "Right String", 455, false, {"Label:", "&Ok", "&Cancel", "= RIGHT(", ",", ")"}},
+        {47, "Left String", 373, false, {"Label:", "&Ok", "&Cancel", "= LEFT(", ",", ")"}},
+        {48, "In String", 365, false, {"Label:", "&Ok", "&Cancel", "= INSTR(", ",", ")"}},
+        {49, "Check Path", 240, false,
+         {"Label:", "&Ok", "&Cancel", "Path type:", "Condition:", "IF", "DOESN'T EXIST THEN GOTO", "ELSE GOTO"}},
+        {50, "Check File", 237, false,
+         {"Label:", "&Ok", "&Cancel", "Path type:", "Path variable:", "Condition:", "IF", "DOESN'T EXIST THEN GOTO",
+          "ELSE GOTO"}},
+        {51, "Delete File", 265, false,
+         {"Label:", "&Ok", "&Cancel", "Path type:", "Path variable:", "File to delete:", "Condition:",
+          "IF THE FILE WASN'T DELETED THEN GOTO", "ELSE GOTO"}}});
+
+    // The Trim String actions are one group in the frame "Action": a click selects one.
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    PrepareNewLine(44);
+    WhenShown([&](CommandDialogView& v) {
+        const auto frames = v.findChildren<QGroupBox*>();
+        ASSERT_EQ(frames.size(), 1);
+        EXPECT_EQ(frames.at(0)->title(), "Action");
+        const auto options = frames.at(0)->findChildren<QRadioButton*>();
+        ASSERT_EQ(options.size(), 3);
+        EXPECT_TRUE(options.at(2)->isChecked());
+        options.at(1)->click();
+        EXPECT_TRUE(options.at(1)->isChecked());
+        EXPECT_FALSE(options.at(2)->isChecked());
+        options.at(1)->click(); // clicking the selected one keeps it
+        EXPECT_TRUE(options.at(1)->isChecked());
+        v.okButton()->click();
+    });
+    dialogs.ShowDialog(44);
+    EXPECT_TRUE(state->ParmOK);
+    EXPECT_EQ(state->CurParmText, ListText(44, "", "NAME = TRIM( NAME )  A=Trailing           "));
+
+    // Choosing a path type lists its path variables in the order they were declared.
+    DeclarePath('B', 0, "MsgDir");
+    DeclarePath('B', 1, "Alpha");
+    DeclarePath('E', 0, "GenDir");
+    PrepareNewLine(50);
+    WhenShown([&](CommandDialogView& v) {
+        const auto combos = v.findChildren<QComboBox*>();
+        ASSERT_EQ(combos.size(), 5); // path type, path variable, file name, THEN, ELSE
+        QComboBox* type = combos.at(0);
+        const int message = type->findText("Message", Qt::MatchStartsWith);
+        ASSERT_GE(message, 0);
+        type->setCurrentIndex(message);
+        emit type->activated(message);
+        EXPECT_EQ(combos.at(1)->count(), 2);
+        EXPECT_EQ(combos.at(1)->itemText(0), "MsgDir");
+        EXPECT_EQ(combos.at(1)->itemText(1), "Alpha");
+        Type(combos.at(3)->lineEdit(), "NOFILE");
+        v.okButton()->click();
+    });
+    dialogs.ShowDialog(50);
+    EXPECT_TRUE(state->ParmOK);
+    EXPECT_EQ(state->CurParmText, ListText(50, "", "Message\\MsgDir:  IF NAME DO NOT EXISTS THEN NOFILE"));
 }
 
 // The controls that Tab reaches, in order, starting at the label box.

@@ -59,17 +59,31 @@ TEST_F(ToolsOnTheSoundServer, RecorderRecordsSavesAndPlaysBack)
     EXPECT_EQ(saved.durationMs(), recorded);
     EXPECT_EQ(QFile(QCoreApplication::applicationDirPath() + "/M22K08B.WAV").size(), 44);
 
-    // Played from the start to its end, the position moves and the updates stop.
+    // Played from the start to its end, the updates show the end and stop.
     model.OnRewindClick();
-    QStringList positions;
-    model.Changed = [&] { positions << model.lblCurrentValue; };
     model.OnTransportClickA();
     ASSERT_TRUE(ui.shown.empty()) << LastText();
     ASSERT_TRUE(WaitFor([&] { return model.Device().mode() == WaveDevice::Stopped && model.Device().updateInterval() == 0; },
                         recorded + 8000));
-    positions.removeDuplicates();
-    EXPECT_GT(positions.size(), 3) << positions.join(' ').toStdString();
     EXPECT_EQ(model.lblCurrentValue, model.lblDurationValue);
+
+    // While a file plays the position moves from update to update. How many updates fall
+    // into a short play depends on the machine's load, so a long file plays until four
+    // positions have been shown, and is then stopped.
+    WriteTone(src + "/long.wav", 20000);
+    files.answer = src + "/long.wav";
+    model.mnuFileOpen_Click();
+    QStringList positions;
+    model.Changed = [&] {
+        positions << model.lblCurrentValue;
+        positions.removeDuplicates();
+    };
+    model.OnTransportClickA();
+    ASSERT_TRUE(ui.shown.empty()) << LastText();
+    EXPECT_TRUE(WaitFor([&] { return positions.size() > 3 || model.Device().mode() != WaveDevice::Playing; }, 20000));
+    EXPECT_EQ(model.Device().mode(), WaveDevice::Playing);
+    EXPECT_GT(positions.size(), 3) << positions.join(' ').toStdString();
+    model.OnTransportClickC();
     model.cmdExit_Click();
     EXPECT_EQ(model.Device().mode(), WaveDevice::NotOpen);
 }

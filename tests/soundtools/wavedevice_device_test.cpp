@@ -1,6 +1,6 @@
-// The wave device through a real sound server: a file plays to its end with the
-// position advancing, and a recording from the sink's monitor becomes a wave file of
-// the opened file's format.
+// The wave device through a real sound server: a file plays to its end, status updates
+// show the position advancing, and a recording from the sink's monitor becomes a wave
+// file of the opened file's format.
 #include "app/soundtools/wavedevice.h"
 #include "event_wait.h"
 #include "wave_samples.h"
@@ -14,7 +14,7 @@ namespace {
 
 using test::WaitFor;
 
-TEST(WaveDeviceTest, PlaysToTheEndWithStatusUpdates)
+TEST(WaveDeviceTest, PlaysToTheEnd)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("tone.wav"));
@@ -23,20 +23,41 @@ TEST(WaveDeviceTest, PlaysToTheEndWithStatusUpdates)
 
     WaveDevice device;
     ASSERT_TRUE(device.open(file));
-    int updates = 0;
-    qint64 seenMidway = -1;
-    QObject::connect(&device, &WaveDevice::statusUpdate, [&] {
-        ++updates;
-        if (device.mode() == WaveDevice::Playing && device.position() > 0 && device.position() < 600)
-            seenMidway = device.position();
-    });
     device.setUpdateInterval(5);
     ASSERT_TRUE(device.play()) << device.errorString().toStdString();
     EXPECT_EQ(device.mode(), WaveDevice::Playing);
     ASSERT_TRUE(WaitFor([&] { return device.mode() == WaveDevice::Stopped; }, 8000));
     EXPECT_EQ(device.position(), 600);
+}
+
+// How many updates fall into a short play depends on the machine's load, so a long file
+// plays until the updates have come and shown the position moving, and is then stopped.
+TEST(WaveDeviceTest, StatusUpdatesComeWhileThePositionMoves)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("long.wav"));
+    QString error;
+    ASSERT_TRUE(WriteWaveFile(file, test::Tone(20000), error));
+
+    WaveDevice device;
+    ASSERT_TRUE(device.open(file));
+    int updates = 0;
+    qint64 seenMidway = -1;
+    QObject::connect(&device, &WaveDevice::statusUpdate, [&] {
+        ++updates;
+        if (device.mode() == WaveDevice::Playing && device.position() > 0 && device.position() < 20000)
+            seenMidway = device.position();
+    });
+    device.setUpdateInterval(5);
+    ASSERT_TRUE(device.play()) << device.errorString().toStdString();
+    EXPECT_TRUE(WaitFor([&] { return (updates > 5 && seenMidway > 0) || device.mode() != WaveDevice::Playing; }, 20000));
+    EXPECT_EQ(device.mode(), WaveDevice::Playing);
     EXPECT_GT(updates, 5);
     EXPECT_GT(seenMidway, 0) << "the position never moved while playing";
+    device.stop();
+    EXPECT_EQ(device.mode(), WaveDevice::Stopped);
+    EXPECT_GE(device.position(), seenMidway); // stopped where it had come to
+    EXPECT_LT(device.position(), 20000);
 }
 
 TEST(WaveDeviceTest, RecordsFromTheMonitorAndSaves)

@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QTest>
 
 #include <memory>
 
@@ -168,6 +169,20 @@ TEST_F(WindowKeysTest, EnterInTheListenWindowsFolderListOnlyOpensTheFolder)
     EXPECT_TRUE(ui.shown.empty()) << LastText();
     EXPECT_TRUE(listenView->isVisible());
     EXPECT_FALSE(listen->Closed());
+}
+
+TEST_F(WindowKeysTest, AltAndAnUnderlinedLetterPressesItsButtonFromTheFirstList)
+{
+    OpenListenWithASubfolder();
+    listenView->activateWindow();
+    QApplication::setActiveWindow(listenView.get());
+    QWidget* first = listenView->lists->dir;
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_X, Qt::AltModifier);
+    for (int i = 0; i < 100 && listenView->isVisible(); ++i)
+        QTest::qWait(10);
+    EXPECT_FALSE(listenView->isVisible());
+    EXPECT_TRUE(listen->Closed());
 }
 
 } // namespace

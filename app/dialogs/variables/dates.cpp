@@ -38,8 +38,7 @@ const std::vector<std::string>& frmGetTime::Formats() const { return Names().Tim
 
 void frmGetDayOfWeek::SelectNumbering(int index)
 {
-    for (int k = 0; k < 2; ++k)
-        optNumbering[k].checked = k == index;
+    SelectOption(optNumbering, static_cast<std::size_t>(index));
 }
 
 void frmGetDayOfWeek::Fill()
