@@ -4,18 +4,11 @@
 
 namespace tolmar {
 
-void GetListBoxFormat(ComboBox& combo, const std::vector<std::string>& formats, Long index)
-{
-    combo.Clear();
-    for (const std::string& f : formats)
-        combo.AddItem(f);
-    combo.Select(index >= 0 && index < combo.ListCount() ? static_cast<int>(index) : 0);
-}
-
 void FormatVarDialog::Fill()
 {
     const ChoiceVarParm& r = Working<Record>();
-    GetListBoxFormat(cboFormat, Formats(), r.Choice);
+    // The formats keep their padding, as the list text shows them.
+    GetListBoxNames(cboFormat, Formats(), r.Choice, false);
     cboVariable.Fill(App(), r.Var);
 }
 

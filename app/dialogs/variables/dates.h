@@ -43,10 +43,6 @@ protected:
 };
 void LayOut(CommandDialogView& view, frmGetTime& dialog);
 
-// Fills `combo` with the entries of a format table and selects entry `index`; an index
-// the table does not have (only a damaged file holds one) selects the first.
-void GetListBoxFormat(ComboBox& combo, const std::vector<std::string>& formats, Long index);
-
 class frmGetDayOfWeek : public CommandDialog {
 public:
     using CommandDialog::CommandDialog;

@@ -37,15 +37,6 @@ void SelectEntry(ListBox& list, int index)
         list.selected[list.listIndex] = true;
 }
 
-void FillNames(ComboBox& combo, const std::vector<std::string>& names, Long index)
-{
-    combo.Clear();
-    for (const std::string& name : names)
-        combo.AddItem(RTrimBlanks(name));
-    // A stored index outside the table (a damaged file) shows the first entry.
-    combo.Select(index >= 0 && index < combo.ListCount() ? static_cast<int>(index) : 0);
-}
-
 } // namespace
 
 int frmVarExp::SelectedExport() const
@@ -109,8 +100,8 @@ void frmVarExp::Fill()
         InsertEntry(lstExpDataType, at, SignedText(v.Type));
     }
     cmdDelete.enabled = false;
-    FillNames(cboFieldSeparator, Names().FieldSeparatorName, r.FieldSeparator);
-    FillNames(cboTextDelimiter, Names().TextDelimiterName, r.TextDelimiter);
+    GetListBoxNames(cboFieldSeparator, Names().FieldSeparatorName, r.FieldSeparator, true);
+    GetListBoxNames(cboTextDelimiter, Names().TextDelimiterName, r.TextDelimiter, true);
     GetListBoxPathVar(App(), cboPathVar, kPathTypeExport, r.ExportPath);
     cboVariable.Fill(App(), r.FileVar);
     GetListBoxLabel(App(), cboLabel, r.OnError.Label);
