@@ -168,11 +168,15 @@ TEST_F(Views, VariableDialogsShowTheirCaptionsAndEnterInTheExportListsAdds)
         EXPECT_EQ(messages.shown.size(), 1u); // COUNT again: "exist already"
         EXPECT_EQ(v.focusWidget(), defined);
         EXPECT_TRUE(v.isVisible());
+        emit defined->itemDoubleClicked(defined->item(2)); // a double click adds NAME
+        ASSERT_EQ(exported->count(), 3);
+        EXPECT_EQ(exported->item(2)->text(), "NAME");
+        EXPECT_EQ(exported->selectedItems().size(), 0);
         v.okButton()->click();
     });
     dialogs.ShowDialog(17);
     EXPECT_TRUE(state->ParmOK);
-    EXPECT_EQ(state->CurParmText, ListText(17, "", "EXPDIR\\AMOUNT Exp=AMOUNT & COUNT  FS=,  TD=\""));
+    EXPECT_EQ(state->CurParmText, ListText(17, "", "EXPDIR\\AMOUNT Exp=AMOUNT & COUNT & NAME  FS=,  TD=\""));
 }
 
 TEST_F(Views, StringAndFileDialogsShowTheirStatementRows)
