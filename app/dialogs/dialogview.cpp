@@ -209,10 +209,10 @@ QListWidget* CommandDialogView::List(ListBox& list, std::function<void(int)> cli
     b->list = &list;
     if (clicked) {
         connect(widget, &QListWidget::itemSelectionChanged, this, [this, widget, clicked] {
+            // A click on no entry changes nothing: the view shows the model's selection again.
             const auto chosen = widget->selectedItems();
-            if (chosen.isEmpty())
-                return;
-            clicked(widget->row(chosen.front()));
+            if (!chosen.isEmpty())
+                clicked(widget->row(chosen.front()));
             AfterModelChange();
         });
     }
