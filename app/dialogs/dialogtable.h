@@ -26,6 +26,10 @@
 #include "app/dialogs/variables/varexport.h"
 
 // Database dialogs.
+#include "app/dialogs/database/connect.h"
+#include "app/dialogs/database/dbframe.h"
+#include "app/dialogs/database/records.h"
+#include "app/dialogs/database/where.h"
 
 #include <memory>
 #include <tuple>
@@ -89,9 +93,23 @@ inline constexpr auto kDialogRows = std::make_tuple(
     Row<frmInStr, 48>("In String", 365),
     Row<frmCheckPath, 49>("Check Path", 240),
     Row<frmCheckFile, 50>("Check File", 237),
-    Row<frmDeleteFile, 51>("Delete File", 265)
+    Row<frmDeleteFile, 51>("Delete File", 265),
 
     // Database.
+    Row<frmConnectTbl, 24>("Connect Table", 600),
+    Row<frmDisconnectTbl, 25>("DisconnectTable", 600),
+    Row<frmAddRec, 26>("Add Record", 600),
+    Row<frmDeleteRec, 27>("Delete Record", 600),
+    Row<frmGetFirstRec, 28>("Get First Record", 600),
+    Row<frmSelectRec, 29>("SELECT Records", 600),
+    Row<frmInsertRec, 30>("Insert Record", 600),
+    Row<frmGetLastRec, 31>("Get Last Record", 600),
+    Row<frmGetNextRec, 32>("Get Next Record", 600),
+    Row<frmGetPrevRec, 33>("Get Previous Record", 600),
+    Row<frmUpdateRec, 34>("Update Record", 600),
+    Row<frmGetRecNo, 38>("Get Record Number", 600),
+    Row<frmGetNoRec, 39>("Get No. Of Records", 600),
+    Row<frmEmptyTbl, 40>("Empty Table", 600)
 );
 
 // Calls `visit(row)` for every row, in table order.

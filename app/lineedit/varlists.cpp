@@ -4,6 +4,7 @@
 #include "app/model/application.h"
 #include "app/model/programerror.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -85,6 +86,12 @@ std::optional<std::string> DoubleConstant(const std::string& typed)
     return s;
 }
 
+bool IsDeclaredName(const Application& app, const std::string& entry)
+{
+    return std::any_of(app.PrgHdr_Variable.begin(), app.PrgHdr_Variable.end(),
+                       [&](const Variable& v) { return !v.Name.isEmpty() && IsListedAs(v.Name.view(), entry); });
+}
+
 } // namespace
 
 void GetListBoxVar(const Application& app, bool showLong, bool showDouble, bool showString,
@@ -134,7 +141,9 @@ bool AssignListBoxVar(const Application& app, const ComboBox& combo, Long dataTy
         ProgramError("Illegal datatype " + SignedText(dataType) + " in Global AssignListBoxVar.");
     const bool blank = RTrimBlanks(combo.text).empty();
     if (combo.listIndex >= 0) {
-        if (blank)
+        // A damaged file can declare a name of blanks only, which its entry shows as
+        // nothing; only a blank choice that names no declared variable is impossible.
+        if (blank && !IsDeclaredName(app, combo.text))
             ProgramError(std::string("Illegal parameter ") + kTypeWords[dataType] + " in Global AssignListBoxVar.");
         value = app.PrgHdr_Variable[GetListboxVarNo(app, combo)];
         return true;

@@ -40,16 +40,7 @@ TEST(DamagedValues, EveryDialogOpensAndClosesOnAnyStoredValue)
             // Modify reads the damaged record; a new line meets the damaged names only.
             std::string error;
             for (const bool modify : {true, false}) {
-                test::RecordingMessages messages;
-                state->EditLine = modify;
-                state->CurLine.FuncNo = static_cast<Integer>(funcNo);
-                state->CurParmText = NullToSpace(Names().FuncName[funcNo].view());
-                LineEditContext context{*state, messages, line};
-                error = test::ProgramErrorOf([&] {
-                    std::unique_ptr<CommandDialog> dialog = MakeDialogModel(funcNo, context);
-                    dialog->Load();
-                    dialog->OkClick();
-                });
+                error = test::ProgramErrorOfDialog(*state, funcNo, line, modify, [](CommandDialog&) {});
                 if (!error.empty()) {
                     error = (modify ? "Modify: " : "new line: ") + error;
                     break;

@@ -24,26 +24,35 @@ protected:
             AddLine(13, label);
     }
 
-    // Opens the dialog for a new line of its function.
-    template <class D> std::unique_ptr<D> OpenNew()
+    // Opens the dialog for a new line of its function. A model serving a family of
+    // functions (D its family's type) is opened by the function's number.
+    template <class D> std::unique_ptr<D> OpenNew(int funcNo = FormOf<D>().funcNo)
     {
-        auto d = std::make_unique<D>(context_, FormOf<D>());
-        PrepareNewLine(d->Form().funcNo);
+        PrepareNewLine(funcNo);
         context_.listIndex = 0;
-        d->Load();
-        return d;
+        return Loaded<D>(funcNo);
     }
     // Stores `record` as a new line of the dialog's function and opens the dialog on it.
-    template <class D, class R> std::unique_ptr<D> OpenModify(const R& record, const std::string& label = "")
+    template <class D, class R>
+    std::unique_ptr<D> OpenModify(const R& record, const std::string& label = "", int funcNo = FormOf<D>().funcNo)
     {
-        auto d = std::make_unique<D>(context_, FormOf<D>());
-        const int funcNo = d->Form().funcNo;
         const int line = AddLine(funcNo, label);
         WriteImage(record, app.FuncParmBuffer[line].data());
         PrepareModify(line);
         context_.listIndex = line;
+        return Loaded<D>(funcNo);
+    }
+    template <class D> std::unique_ptr<D> Loaded(int funcNo)
+    {
+        std::unique_ptr<CommandDialog> model = MakeDialogModel(funcNo, context_);
+        auto* d = dynamic_cast<D*>(model.get());
+        if (!d) {
+            ADD_FAILURE() << "function " << funcNo << " has no dialog of this kind";
+            return nullptr;
+        }
+        model.release();
         d->Load();
-        return d;
+        return std::unique_ptr<D>(d);
     }
     template <class R> std::vector<Byte> WorkingImage(int funcNo) { return ImageOf(app.WorkingParm<R>(funcNo)); }
     Variable Var(const std::string& name) const
@@ -90,5 +99,23 @@ protected:
 
     LineEditContext context_{*state, messages, -1};
 };
+
+// Opens the dialog of `funcNo` on line `line` (Modify) or for a new line, lets `user` act
+// on it, presses OK, and returns the text of the internal error this raised ("" for none).
+template <class User>
+std::string ProgramErrorOfDialog(EditorState& state, int funcNo, int line, bool modify, User&& user)
+{
+    RecordingMessages messages;
+    state.EditLine = modify;
+    state.CurLine.FuncNo = static_cast<Integer>(funcNo);
+    state.CurParmText = NullToSpace(Names().FuncName[funcNo].view());
+    LineEditContext context{state, messages, line};
+    return ProgramErrorOf([&] {
+        std::unique_ptr<CommandDialog> dialog = MakeDialogModel(funcNo, context);
+        dialog->Load();
+        user(*dialog);
+        dialog->OkClick();
+    });
+}
 
 } // namespace tolmar::test

@@ -2,6 +2,7 @@
 // into the folder given as the argument (tools/screenshot-dialogs.sh runs it on a
 // virtual screen). Not a test: it shows layouts to a person.
 #include "app/dialogs/commanddialogs.h"
+#include "app/dialogs/database/where.h"
 #include "app/dialogs/dialogtable.h"
 #include "app/funcchooser.h"
 #include "app/qtui.h"
@@ -45,6 +46,10 @@ int main(int argc, char** argv)
     f.DeclarePath('A', 0, "EXPDIR");
     f.DeclarePath('B', 0, "MESSAGES");
     f.DeclarePath('E', 0, "GENERAL");
+    f.DeclareTable(0, "Customers");
+    f.app.PrgHdr_DBTable[0].Field[2] = f.app.PrgHdr_Variable[0];
+    f.app.PrgHdr_DBTable[0].Field[4] = f.app.PrgHdr_Variable[2];
+    f.app.PrgHdr_DBTable[0].Field[6] = f.app.PrgHdr_Variable[1];
     f.AddLine(19, "START");
     f.AddLine(13, "NIGHT");
     f.state->HiddenFuncsFlag = false;
@@ -59,6 +64,15 @@ int main(int argc, char** argv)
         LineEditContext context{*f.state, f.messages, 0};
         DialogInstance d = MakeDialog(funcNo, context, nullptr);
         d.view->LoadAndShow();
+        // The WHERE rows in each of their states: numeric, empty, String.
+        if (auto* where = dynamic_cast<WhereDialog*>(d.model.get())) {
+            where->SelectField(0, 3);
+            where->SelectField(2, 7);
+            where->rows[2].cboVar.SetText("Oslo");
+            where->SelectField(3, 5);
+            where->rows[3].cboOperator.Select(5);
+            d.view->Refresh();
+        }
         QString name = QString::fromLatin1(d.model->Form().caption).toLower().replace(' ', '-');
         ok = Save(*d.view, dir, name + ".png") && ok;
     }

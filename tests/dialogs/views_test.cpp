@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace tolmar {
@@ -241,6 +242,59 @@ TEST_F(Views, StringAndFileDialogsShowTheirStatementRows)
     dialogs.ShowDialog(50);
     EXPECT_TRUE(state->ParmOK);
     EXPECT_EQ(state->CurParmText, ListText(50, "", "Message\\MsgDir:  IF NAME DO NOT EXISTS THEN NOFILE"));
+}
+
+TEST_F(Views, DatabaseDialogsShowTheTableTheLabelsAndTheirOwnRows)
+{
+    const std::vector<std::string> table{"Label:", "&Ok", "&Cancel", "Database table:", "On error goto:"};
+    const auto with = [&table](std::vector<std::string> more) {
+        std::vector<std::string> texts = table;
+        texts.insert(texts.end(), more.begin(), more.end());
+        return texts;
+    };
+    const std::vector<std::string> where = with({"WHERE", "Table field number and name", "Condition", "Variable"});
+    ExpectFaces(*this, {
+        {24, "Connect Table", 600, false,
+         {"Label:", "&Ok", "&Cancel", "Database table:", "Seconds before busy:", "On busy goto:", "On error goto:"}},
+        {25, "DisconnectTable", 600, false, table},
+        {26, "Add Record", 600, false, table},
+        {27, "Delete Record", 600, false, where},
+        {28, "Get First Record", 600, false, with({"On no data goto:"})},
+        {29, "SELECT Records", 600, false, where},
+        {30, "Insert Record", 600, false, with({"On out of range goto:"})},
+        {31, "Get Last Record", 600, false, with({"On no data goto:"})},
+        {32, "Get Next Record", 600, false, with({"On no data goto:"})},
+        {33, "Get Previous Record", 600, false, with({"On no data goto:"})},
+        {34, "Update Record", 600, false, where},
+        {38, "Get Record Number", 600, false, with({"Record number:"})},
+        {39, "Get No. Of Records", 600, false,
+         {"Label:", "&Ok", "&Cancel", "Database table:", "Variable:", "= No. of records in database table",
+          "On error goto:"}},
+        {40, "Empty Table", 600, false, table}});
+
+    // The WHERE rows stand under their column heads, and Tab runs row by row.
+    DeclareTable(0, "Customers");
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    PrepareNewLine(29);
+    WhenShown([](CommandDialogView& v) {
+        std::map<std::string, int> heads;
+        for (const QLabel* l : v.findChildren<QLabel*>())
+            heads[FromQt(l->text())] = l->mapTo(&v, QPoint(0, 0)).x();
+        std::vector<QWidget*> chain;
+        for (QWidget* w = v.labelBox()->nextInFocusChain(); w != v.okButton(); w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && v.isAncestorOf(w) && !w->focusProxy())
+                chain.push_back(w);
+        ASSERT_EQ(chain.size(), 2u + 5 * 4); // the table, the error label, then the rows
+        for (int row = 0; row < 5; ++row) {
+            QWidget* const* cells = &chain[2 + 4 * row];
+            EXPECT_EQ(cells[0]->mapTo(&v, QPoint(0, 0)).x(), heads.at("Table field number and name")) << row;
+            EXPECT_TRUE(qobject_cast<QLineEdit*>(cells[1]) && qobject_cast<QLineEdit*>(cells[1])->isReadOnly()) << row;
+            EXPECT_EQ(cells[2]->mapTo(&v, QPoint(0, 0)).x(), heads.at("Condition")) << row;
+            EXPECT_EQ(cells[3]->mapTo(&v, QPoint(0, 0)).x(), heads.at("Variable")) << row;
+            EXPECT_GT(cells[0]->mapTo(&v, QPoint(0, 0)).y(), row == 0 ? 0 : chain[2 + 4 * (row - 1)]->mapTo(&v, QPoint(0, 0)).y());
+        }
+    });
+    dialogs.ShowDialog(29);
 }
 
 // The controls that Tab reaches, in order, starting at the label box.

@@ -123,6 +123,37 @@ TEST(DefinitionChecks, CountOnlyTheKindsTheFunctionNeeds)
     EXPECT_TRUE(DefinedPath(f.app, f.messages, true, 53));
 }
 
+TEST(DefinitionChecks, TheRecordCountsNeedATableAndALongVariableEachOnItsOwn)
+{
+    const auto& [tableText, tableTitle] = MessageOf().at("T");
+    const auto& [longText, longTitle] = MessageOf().at("l");
+    for (const int funcNo : {38, 39}) {
+        // A Double and a String do not count as the Long that receives the number.
+        EditFixture f;
+        FakeDialogs dialogs;
+        f.Declare(0, dtDouble, "RATE");
+        f.Declare(1, dtString, "NAME");
+        f.DeclareTable(0, "Customers");
+        GetFuncParm(*f.state, f.messages, dialogs, funcNo);
+        ASSERT_EQ(f.messages.shown.size(), 1u) << funcNo;
+        EXPECT_EQ(f.messages.shown[0].text, longText);
+        EXPECT_EQ(f.messages.shown[0].title, longTitle);
+        EXPECT_TRUE(dialogs.shown.empty());
+
+        EditFixture g;
+        g.Declare(0, dtLong, "COUNT");
+        GetFuncParm(*g.state, g.messages, dialogs, funcNo);
+        ASSERT_EQ(g.messages.shown.size(), 1u) << funcNo;
+        EXPECT_EQ(g.messages.shown[0].text, tableText);
+        EXPECT_EQ(g.messages.shown[0].title, tableTitle);
+        EXPECT_TRUE(dialogs.shown.empty());
+
+        g.DeclareTable(3, "Orders"); // any slot
+        GetFuncParm(*g.state, g.messages, dialogs, funcNo);
+        EXPECT_EQ(dialogs.shown, std::vector<int>{funcNo});
+    }
+}
+
 TEST(Dispatch, AFunctionWithoutItsDialogSaysSoAndEditsNothing)
 {
     EditFixture f;

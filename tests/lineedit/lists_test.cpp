@@ -172,6 +172,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, TypedConstants, ::testing::Values(
     TypedCase{dtString, std::string(28, 'x'), false, ""},  // does not fit with its NUL
     TypedCase{dtString, "tab\there", false, ""}));
 
+TEST_F(VariableLists, ADeclaredNameOfBlanksOnlyCanBeChosen)
+{
+    Declare(5, dtLong, "   "); // a damaged file's declaration
+    GetListBoxVar(app, true, false, false, combo, app.PrgHdr_Variable[5]);
+    ASSERT_GE(combo.listIndex, 0);
+    EXPECT_EQ(combo.text, "");
+    Variable v;
+    EXPECT_TRUE(AssignListBoxVar(app, combo, dtLong, v));
+    EXPECT_EQ(v, app.PrgHdr_Variable[5]);
+}
+
 TEST_F(VariableLists, ReadersOfImpossibleArgumentsEndWithTheirMessages)
 {
     combo.Clear();

@@ -31,22 +31,6 @@ T& Fresh(Application& app, int funcNo)
     return r;
 }
 
-// The parameter texts the dialogs write for the lines below, written out by hand; a
-// function not named here keeps an item without one.
-std::string ParameterText(int funcNo)
-{
-    switch (funcNo) {
-    case 1: return "General:  GenDir = GenDir2";
-    case 2: return "Amount = Amount * 1.5 E=L0";
-    case 6: return "Text=YYMMDD   ";
-    case 8: return "Text=HHMMSS   ";
-    case 11: return "1 <= Counter <= 6";
-    case 17: return "ExpDir\\EXPORT.TXT Exp=Name & Number & Amount  FS=;  TD=\" E=L0";
-    case 36: return "Counter   1=Sunday, 2=Monday ... 7=Saturday";
-    default: return {};
-    }
-}
-
 } // namespace
 
 Variable TypedConstant(Long type, const std::string& text)
@@ -73,18 +57,6 @@ Variable DeclaredVariable(const Application& app, const std::string& name)
     throw std::invalid_argument("not declared: " + name);
 }
 
-std::string StoredParameterText(const Application& app, int line)
-{
-    const std::string& item = app.ListItems.at(static_cast<std::size_t>(line));
-    std::size_t at = std::string::npos;
-    for (int tab = 0; tab < 3; ++tab) {
-        at = item.find('\t', at == std::string::npos ? 0 : at + 1);
-        if (at == std::string::npos)
-            return {};
-    }
-    return item.substr(at + 1);
-}
-
 int LineOfFunction(const Application& app, int funcNo)
 {
     for (int i = 0; i < app.LineCount; ++i) {
@@ -94,7 +66,7 @@ int LineOfFunction(const Application& app, int funcNo)
     return -1;
 }
 
-void AppendLine(Application& app, int funcNo, const std::string& label, const std::string& parms)
+void AppendLine(Application& app, int funcNo, const std::string& label)
 {
     const int line = app.LineCount;
     FuncLine& l = app.Lines[line];
@@ -103,7 +75,7 @@ void AppendLine(Application& app, int funcNo, const std::string& label, const st
     l.FuncName = Names().FuncName[funcNo];
     UpdateFuncParm(app, line, funcNo);
     // As the dialogs write it: a tab, the label, a tab, the whole name field, a tab, the parameters.
-    app.ListItems.push_back(Number4(line) + "\t" + label + "\t" + NullToSpace(Names().FuncName[funcNo].view()) + "\t" + parms);
+    app.ListItems.push_back(Number4(line) + "\t" + label + "\t" + NullToSpace(Names().FuncName[funcNo].view()) + "\t");
     app.LineCount = line + 1;
 }
 
@@ -417,7 +389,7 @@ void MakeEveryFunctionApp(Application& app)
         default:
             throw std::logic_error("no fixture line for function " + std::to_string(n));
         }
-        AppendLine(app, n, "L" + std::to_string(n), ParameterText(n));
+        AppendLine(app, n, "L" + std::to_string(n));
     }
     app.Changed = false;
     app.Compiled = false;

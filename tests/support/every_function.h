@@ -23,11 +23,7 @@ Variable TypedConstant(Long type, const std::string& text);
 LabelRef Label(const std::string& label);
 
 // Appends a line with the function's working record as its parameters (the way the
-// Edit commands store a line): Lines, buffer, list item (with `parms` as its parameter
-// text), LineCount.
-void AppendLine(Application& app, int funcNo, const std::string& label, const std::string& parms = {});
-
-// The parameter text of a line's list item ("" when the item holds none).
-std::string StoredParameterText(const Application& app, int line);
+// Edit commands store a line): Lines, buffer, list item, LineCount.
+void AppendLine(Application& app, int funcNo, const std::string& label);
 
 } // namespace tolmar::test

@@ -1,0 +1,52 @@
+#include "app/dialogs/database/connect.h"
+
+namespace tolmar {
+namespace {
+
+constexpr Long kFirstSecond = 1;
+constexpr Long kMoreSeconds = 14; // 1 to 15
+
+// A required label of blanks only counts as missing and is emptied when reported.
+bool Missing(ComboBox& combo)
+{
+    if (!RTrimBlanks(combo.text).empty())
+        return false;
+    combo.SetText({});
+    return true;
+}
+
+} // namespace
+
+void frmConnectTbl::Fill()
+{
+    const DBConnectParm& r = Working<Record>();
+    FillTable(r.TableName);
+    GetListBoxNumber(cboTimeout, kFirstSecond, kMoreSeconds, 1, r.Timeout);
+    GetListBoxLabel(App(), cboBusy, r.OnBusy.Label);
+    GetListBoxLabel(App(), cboLabel, r.OnError.Label);
+}
+
+bool frmConnectTbl::Accept(std::string& text)
+{
+    if (Missing(cboBusy))
+        return Refuse(cboBusy);
+    if (Missing(cboLabel))
+        return Refuse(cboLabel);
+    DBConnectParm r = Working<Record>();
+    if (!ReadTable(r.TableName, text))
+        return false;
+    if (cboTimeout.listIndex < 0)
+        return Refuse(cboTimeout);
+    r.Timeout = kFirstSecond + cboTimeout.listIndex;
+    if (!ReadLabel(cboBusy, r.OnBusy.Label))
+        return Refuse(cboBusy);
+    if (!ReadErrorLabel(r.OnError))
+        return false;
+    text += " T=" + std::to_string(r.Timeout) + "sec.";
+    text = AppendLabelParm(text, " B=", r.OnBusy.Label);
+    text = AppendLabelParm(text, " E=", r.OnError.Label);
+    Working<Record>() = r;
+    return true;
+}
+
+} // namespace tolmar

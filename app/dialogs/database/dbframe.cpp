@@ -1,0 +1,52 @@
+#include "app/dialogs/database/dbframe.h"
+
+namespace tolmar {
+namespace {
+
+// Add Record lists the tables as they were declared, the others alphabetically.
+constexpr int kAddRecord = 26;
+
+} // namespace
+
+DatabaseDialog::DatabaseDialog(LineEditContext& context, const DialogForm& form)
+    : CommandDialog(context, form)
+{
+    cboName.sorted = form.funcNo != kAddRecord;
+}
+
+void DatabaseDialog::FillTable(const FixedText<16>& tableName)
+{
+    GetListBoxDBTable(App(), cboName, tableName);
+}
+
+bool DatabaseDialog::ReadTable(FixedText<16>& tableName, std::string& text)
+{
+    if (!ReadDBTable(cboName, tableName))
+        return Refuse(cboName);
+    text += tableName.value();
+    return true;
+}
+
+bool DatabaseDialog::ReadErrorLabel(LabelRef& onError)
+{
+    return ReadLabel(cboLabel, onError.Label) || Refuse(cboLabel);
+}
+
+void TableDialog::Fill()
+{
+    const DBTableParm& r = Working<Record>();
+    FillTable(r.TableName);
+    GetListBoxLabel(App(), cboLabel, r.OnError.Label);
+}
+
+bool TableDialog::Accept(std::string& text)
+{
+    DBTableParm r = Working<Record>();
+    if (!ReadTable(r.TableName, text) || !ReadErrorLabel(r.OnError))
+        return false;
+    text = AppendLabelParm(text, " E=", r.OnError.Label);
+    Working<Record>() = r;
+    return true;
+}
+
+} // namespace tolmar
