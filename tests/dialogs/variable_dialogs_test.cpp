@@ -18,12 +18,7 @@ namespace {
 using test::DialogTest;
 using test::Field;
 
-std::string L(std::int64_t n)
-{
-    const auto u = static_cast<std::uint32_t>(n);
-    return {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF), static_cast<char>((u >> 16) & 0xFF),
-            static_cast<char>(u >> 24)};
-}
+std::string L(std::int64_t n) { return test::LongBytes(n); }
 std::string V(Long type, const std::string& name) { return L(type) + Field(name, 28); }
 const std::string kNoVar = V(-1, "");
 std::string LabelRefImage(const std::string& label) { return Field(label, 16) + L(-1); }
