@@ -57,16 +57,24 @@ protected:
             EXPECT_EQ(std::string(image.begin(), image.end()), c.bytes);
         }
     }
+    // After refused OKs too, Cancel leaves the record as the dialog loaded it (the line's,
+    // or the initial record for a new line) and hands nothing back.
     template <class D>
     void ExpectCancelWritesNothing(D& d)
     {
+        using R = typename D::Record;
+        const int funcNo = d.Form().funcNo;
+        std::vector<Byte> loaded = ImageOf(app.InitialParm<R>(funcNo));
+        if (state->EditLine) {
+            const auto& buffer = app.FuncParmBuffer[context_.listIndex];
+            loaded.assign(buffer.begin(), buffer.begin() + FuncRecLen(funcNo));
+        }
         const std::string before = state->CurParmText;
-        const std::vector<Byte> working = ImageOf(app.WorkingParm<typename D::Record>(d.Form().funcNo));
         d.CancelClick();
         EXPECT_FALSE(d.IsOpen());
         EXPECT_FALSE(state->ParmOK);
         EXPECT_EQ(state->CurParmText, before);
-        EXPECT_EQ(ImageOf(app.WorkingParm<typename D::Record>(d.Form().funcNo)), working);
+        EXPECT_EQ(ImageOf(app.WorkingParm<R>(funcNo)), loaded);
     }
     void DeclarePaths()
     {
