@@ -69,7 +69,11 @@ TEST(DialogRoundTrip, AnUnchangedLineComesBackByteForByte)
         const auto& buffer = state->app.FuncParmBuffer[line];
         EXPECT_EQ(written, std::vector<Byte>(buffer.begin(), buffer.begin() + FuncRecLen(funcNo))) << "function " << funcNo;
         EXPECT_EQ(state->CurLine.Label, state->app.Lines[line].Label) << "function " << funcNo;
-        EXPECT_TRUE(messages.shown.empty()) << "function " << funcNo;
+        // The speech dialogs say so when a path variable's folder is missing on this
+        // machine, as the every-function application's folders are; they still keep the line.
+        for (const test::ShownMessage& m : messages.shown)
+            EXPECT_TRUE((funcNo == 16 || funcNo == 18) && m.title == "Path not found")
+                << "function " << funcNo << ": " << m.title << ": " << m.text;
         EXPECT_EQ(messages.beeps, 0);
         const auto known = KnownParameterTexts().find(funcNo);
         if (known != KnownParameterTexts().end()) {
