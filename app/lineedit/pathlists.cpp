@@ -1,4 +1,4 @@
-// Path type, path variable, table, number and file lists.
+// Path type, path variable, table, number, name-table and file lists.
 #include "app/lineedit/fieldtext.h"
 #include "app/lineedit/lists.h"
 #include "app/model/application.h"
@@ -148,6 +148,14 @@ void GetListBoxNumber(ComboBox& combo, Long first, Long steps, Long step, Long v
         combo.Select(0);
 }
 
+void GetListBoxNames(ComboBox& combo, const std::vector<std::string>& names, Long index, bool trimmed)
+{
+    combo.Clear();
+    for (const std::string& name : names)
+        combo.AddItem(trimmed ? RTrimBlanks(name) : name);
+    combo.Select(index >= 0 && index < combo.ListCount() ? static_cast<int>(index) : 0);
+}
+
 int SetFileListPath(const Application& app, MessageSink& messages, FileListBox& files, Long pathType,
                     const FixedText<28>& pathVarName, std::string_view fileName)
 {
@@ -166,8 +174,12 @@ int SetFileListPath(const Application& app, MessageSink& messages, FileListBox& 
                              "Missing path definition", MsgButtons::Ok, MsgIcon::Exclamation);
         return 0;
     }
+    return SetFileListFolder(files, found->Path.value(), fileName);
+}
+
+int SetFileListFolder(FileListBox& files, const std::string& folder, std::string_view fileName)
+{
     namespace fs = std::filesystem;
-    const std::string folder = found->Path.value();
     std::error_code ec;
     if (!fs::is_directory(folder, ec))
         return 76;

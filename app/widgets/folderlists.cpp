@@ -28,24 +28,24 @@ QString FolderLists::DriveOf(const QString& path) const
     return {};
 }
 
-QStringList FolderLists::FolderChain() const
+QStringList FolderLists::ChainOf(const QString& folder)
 {
     QStringList chain;
-    if (folder_.isEmpty())
+    if (folder.isEmpty())
         return chain;
-    QDir dir(folder_);
+    QDir dir(folder);
     do
         chain.prepend(dir.absolutePath());
     while (dir.cdUp());
     return chain;
 }
 
-QStringList FolderLists::Subfolders() const
+QStringList FolderLists::SubfoldersOf(const QString& folder)
 {
     QStringList folders;
-    if (folder_.isEmpty())
+    if (folder.isEmpty())
         return folders;
-    const QDir dir(folder_);
+    const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase))
         folders << dir.absoluteFilePath(name);
     return folders;

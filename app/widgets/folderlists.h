@@ -23,8 +23,11 @@ public:
     const QString& Folder() const { return folder_; }
     // The folder list: the folders from the drive's root down to the shown folder, then
     // the shown folder's subfolders (full paths).
-    QStringList FolderChain() const;
-    QStringList Subfolders() const;
+    QStringList FolderChain() const { return ChainOf(folder_); }
+    QStringList Subfolders() const { return SubfoldersOf(folder_); }
+    // The same of any folder, for lists that only follow a folder shown elsewhere.
+    static QStringList ChainOf(const QString& folder);
+    static QStringList SubfoldersOf(const QString& folder);
     // The file list: every file of the shown folder, by name.
     QStringList Files() const;
 

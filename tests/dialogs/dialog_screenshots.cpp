@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPixmap>
 
@@ -43,8 +44,18 @@ int main(int argc, char** argv)
     f.Declare(0, dtLong, "COUNT");
     f.Declare(1, dtString, "CALLER");
     f.Declare(2, dtDouble, "PRICE");
-    f.DeclarePath('B', 0, "MESSAGES");
-    f.DeclarePath('E', 0, "GENERAL");
+    // Path variables of every type; the voice folder holds a few speech files to list.
+    const QString voices = dir.filePath(QStringLiteral("voice-files"));
+    QDir().mkpath(voices);
+    for (const char* name : {"goodbye.vox", "hello.vox", "menu.r32", "number-one.o24", "please-hold.vox"}) {
+        QFile file(QDir(voices).filePath(QString::fromLatin1(name)));
+        file.open(QIODevice::WriteOnly);
+    }
+    f.DeclarePath('A', 0, "EXPDIR");
+    f.DeclarePath('B', 0, "MESSAGES", FromQt(voices));
+    f.DeclarePath('C', 0, "NUMBERS", FromQt(voices));
+    f.DeclarePath('D', 0, "VOICES", FromQt(voices));
+    f.DeclarePath('E', 0, "GENERAL", "/usr/bin");
     f.DeclareTable(0, "Customers");
     f.app.PrgHdr_DBTable[0].Field[2] = f.app.PrgHdr_Variable[0];
     f.app.PrgHdr_DBTable[0].Field[4] = f.app.PrgHdr_Variable[2];

@@ -23,6 +23,12 @@ namespace {
 const std::map<int, std::string>& KnownParameterTexts()
 {
     static const std::map<int, std::string> texts = {
+        {1, "General:  GenDir = GenDir2"},
+        {2, "Amount = Amount * 1.5 E=L0"},
+        {6, "Text=YYMMDD   "},
+        {8, "Text=HHMMSS   "},
+        {11, "1 <= Counter <= 6"},
+        {17, "ExpDir\\EXPORT.TXT Exp=Name & Number & Amount  FS=;  TD=\" E=L0"},
         {24, "Customers T=3sec. B=L24 E=L0"},
         {25, "Customers E=L0"},
         {26, "Customers E=L0"},
@@ -34,6 +40,7 @@ const std::map<int, std::string>& KnownParameterTexts()
         {32, "Customers E=L0 ND=L25"},
         {33, "Customers E=L0 ND=L25"},
         {34, "Customers E=L0 F=1: Name=Name F=2: Number>=100"},
+        {36, "Counter   1=Sunday, 2=Monday ... 7=Saturday"},
         {38, "Customers E=L0 Record number=Counter"},
         {39, "Customers Variable Counter=No. of records in database table E=L0"},
         {40, "Customers E=L0"},
@@ -62,7 +69,11 @@ TEST(DialogRoundTrip, AnUnchangedLineComesBackByteForByte)
         const auto& buffer = state->app.FuncParmBuffer[line];
         EXPECT_EQ(written, std::vector<Byte>(buffer.begin(), buffer.begin() + FuncRecLen(funcNo))) << "function " << funcNo;
         EXPECT_EQ(state->CurLine.Label, state->app.Lines[line].Label) << "function " << funcNo;
-        EXPECT_TRUE(messages.shown.empty()) << "function " << funcNo;
+        // The speech dialogs say so when a path variable's folder is missing on this
+        // machine, as the every-function application's folders are; they still keep the line.
+        for (const test::ShownMessage& m : messages.shown)
+            EXPECT_TRUE((funcNo == 16 || funcNo == 18) && m.title == "Path not found")
+                << "function " << funcNo << ": " << m.title << ": " << m.text;
         EXPECT_EQ(messages.beeps, 0);
         const auto known = KnownParameterTexts().find(funcNo);
         if (known != KnownParameterTexts().end()) {

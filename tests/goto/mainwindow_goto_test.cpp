@@ -70,7 +70,7 @@ TEST_F(MenuCommandTest, NextVariableAsksFirstThenRepeatsTheSearchAcrossAnotherOp
     });
     EXPECT_EQ(Selected(), std::vector<int>{LineOf(2)});
     w->mnuGotoItem(5)->trigger();
-    EXPECT_EQ(Selected(), std::vector<int>{LineOf(17)});
+    EXPECT_EQ(Selected(), std::vector<int>{LineOf(16)}); // Say Number says Amount
 
     // The key outlives closing the application and opening others.
     WriteApplicationFile(Path("remarks.tlq"), 5);

@@ -204,7 +204,8 @@ void MakeEveryFunctionApp(Application& app)
         case 15: Fresh<RSwitchParm>(app, n).Interrupt = 200; break;
         case 16: {
             auto& r = Fresh<SayNumberParm>(app, n);
-            r.Var = var("Number");
+            // A Double, the only type that may say a voice file after the period.
+            r.Var = var("Amount");
             r.Layout = 1;
             r.OnHangup = lbl(14);
             r.Play = {1, 1};

@@ -1,0 +1,46 @@
+#include "app/dialogs/telephony/speechparts.h"
+
+#include "app/model/application.h"
+#include "app/model/nametables.h"
+
+namespace tolmar {
+
+bool ReadPathVar(const Application& app, const ComboBox& combo, Long pathType, FixedText<28>& name)
+{
+    if (combo.listIndex < 0)
+        return false;
+    name = app.PathVar(pathType - 'A', GetListBoxPathVarNo(app, combo, pathType)).Name;
+    return true;
+}
+
+const std::string& YesNoText(bool yes)
+{
+    return Names().YesNoName[yes ? 1 : 0];
+}
+
+std::string DisableHangupText(bool disabled)
+{
+    return " DHD=" + YesNoText(disabled);
+}
+
+std::string HangupTags(std::string text, bool disableHangup, const LabelRef& onHangup, const LabelRef& onError)
+{
+    text += DisableHangupText(disableHangup);
+    text = AppendLabelParm(text, " H=", onHangup.Label);
+    return AppendLabelParm(text, " E=", onError.Label);
+}
+
+} // namespace tolmar
+
+#include <filesystem>
+
+namespace tolmar {
+
+std::string ProgramFolder()
+{
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::current_path(ec).string() : self.parent_path().string();
+}
+
+} // namespace tolmar
