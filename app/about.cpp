@@ -105,7 +105,7 @@ std::string SystemSummary(const SystemFacts& f, const QLocale& locale)
 
 frmAbout::frmAbout(EditorState& state, QWidget* parent) : QDialog(parent), state_(state)
 {
-    setWindowTitle(QStringLiteral("About Dazed/Uvavudoz Udovar"));
+    setWindowTitle(QStringLiteral("About Tolmar"));
     SetHelpContext(this, hcHelp);
 
     lblNameVersion_ = new QLabel(this);

@@ -27,6 +27,9 @@ struct EditorState {
 
     std::string FileTitle = "Untitled";
     std::string FilePath;
+    // FilePath names the file the application was read from or saved to; after New it
+    // names only the file that Save will write.
+    bool HasFile = false;
     int SpeechFormat = 0;
     bool HiddenFuncsFlag = false;
     int DefineIndex = 0;

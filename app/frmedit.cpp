@@ -39,6 +39,14 @@ QRect PixelRect(const WindowPlacement& p)
     return {ToPixels(p.Left), ToPixels(p.Top), ToPixels(p.Width), ToPixels(p.Height)};
 }
 
+// The window's position is that of its frame, as move() takes it, and its size is the
+// one inside the frame, as resize() takes it: what is stored is exactly what is restored,
+// also where the frame is drawn by a window manager only after the window is shown.
+QRect NormalGeometry(const QWidget& w)
+{
+    return {w.pos(), w.size()};
+}
+
 WindowPlacement TwipsPlacement(int state, const QRect& r)
 {
     return {state, r.top() * kTwipsPerPixel, r.left() * kTwipsPerPixel, r.width() * kTwipsPerPixel,
@@ -82,6 +90,7 @@ frmEdit::frmEdit(QWidget* parent)
     createActions();
     createMenus();
     SetHelpContext(this, hcContents);
+    InstallHelpKey(this, [this](int helpContext) { helpViewer().ShowTopic(helpContext); });
 
     readSettings();
     SetCaption(state_->FileTitle);
@@ -410,7 +419,7 @@ void frmEdit::readSettings()
     if (maximised)
         setWindowState(Qt::WindowMaximized);
 
-    settings_.LoadApplPath(PathFromQt(QCoreApplication::applicationDirPath()));
+    settings_.LoadApplPath(PathFromQt(UserDocumentsFolder()));
     settings_.LoadRecentFiles();
     LoadRecentFiles();
     state_->SpeechFormat = settings_.LoadSpeechFormat();
@@ -427,7 +436,7 @@ WindowPlacement frmEdit::CurrentPlacement() const
         const int border = 4 * kTwipsPerPixel;
         return {2, -border, -border, screen.width() + 2 * border, screen.height() + 2 * border};
     }
-    return TwipsPlacement(0, frameGeometry());
+    return TwipsPlacement(0, NormalGeometry(*this));
 }
 
 void frmEdit::writeSettings()
@@ -442,30 +451,18 @@ bool frmEdit::IsNormal() const
     return !(windowState() & (Qt::WindowMaximized | Qt::WindowMinimized));
 }
 
-void frmEdit::showEvent(QShowEvent* event)
-{
-    QMainWindow::showEvent(event);
-    // The stored size is the outer one; the window's frame is known once it is shown.
-    if (!placedOnShow_ && IsNormal()) {
-        const QSize frame = frameGeometry().size() - size();
-        resize(normalRect_.size() - frame);
-        move(normalRect_.topLeft());
-    }
-    placedOnShow_ = true;
-}
-
 void frmEdit::moveEvent(QMoveEvent* event)
 {
     QMainWindow::moveEvent(event);
     if (isVisible() && IsNormal())
-        normalRect_ = frameGeometry();
+        normalRect_ = NormalGeometry(*this);
 }
 
 void frmEdit::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     if (isVisible() && IsNormal())
-        normalRect_ = frameGeometry();
+        normalRect_ = NormalGeometry(*this);
 }
 
 void frmEdit::closeEvent(QCloseEvent* event)
@@ -539,7 +536,7 @@ void frmEdit::mnuSpeechItem_Click(int Index)
 HelpViewer& frmEdit::helpViewer()
 {
     if (!help_)
-        help_ = std::make_unique<HelpViewer>(HelpCollectionFile());
+        help_ = std::make_unique<HelpViewer>(HelpCollectionFile(), this);
     return *help_;
 }
 
@@ -573,7 +570,8 @@ void frmEdit::mnuCompile_Click()
 
 void frmEdit::mnuPrint_Click()
 {
-    tolmar::mnuPrint_Click(this, state_->app, *this, state_->FilePath);
+    // A listing is written beside its application's file; a new application has none yet.
+    tolmar::mnuPrint_Click(this, state_->app, *this, state_->HasFile ? state_->FilePath : std::string());
 }
 
 } // namespace tolmar

@@ -134,7 +134,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -190,7 +189,6 @@ private:
 
     // The last normal rectangle, stored for a window closed minimised.
     QRect normalRect_;
-    bool placedOnShow_ = false;
     bool closingConfirmed_ = false;
     int busyDepth_ = 0;
 };

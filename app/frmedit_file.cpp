@@ -63,6 +63,7 @@ void frmEdit::mnuFileItem_Click(int Index)
         if (folder.empty() || folder.back() != '/')
             folder += '/';
         s.FilePath = folder + s.FileTitle;
+        s.HasFile = false;
         NewFile(s.FileTitle);
         break;
     }
@@ -74,13 +75,15 @@ void frmEdit::mnuFileItem_Click(int Index)
             return;
         SetApplPathFrom(path, title);
         if (OpenFile(s.app, *this, s.FileTitle, s.FilePath, title, path)) {
+            s.HasFile = true;
             s.Phase = EditorPhase::FileRead;
             UpdateMenus();
         }
         break;
     }
     case FileItem::Save:
-        SaveFile(s.app, *this, s.FilePath, true, 0, lstEdit_->count() - 1);
+        if (SaveFile(s.app, *this, s.FilePath, true, 0, lstEdit_->count() - 1))
+            s.HasFile = true;
         break;
     case FileItem::SaveAs: {
         std::string title, path;
@@ -92,6 +95,7 @@ void frmEdit::mnuFileItem_Click(int Index)
             return;
         s.FileTitle = title;
         s.FilePath = path;
+        s.HasFile = true;
         SetCaption(s.FileTitle);
         break;
     }
@@ -158,6 +162,7 @@ void frmEdit::mnuFileArray_Click(int Index)
     EditorState& s = *state_;
     const std::string path = PathFromQt(mnuFileArray_[Index - 1]->data().toString());
     if (OpenFile(s.app, *this, s.FileTitle, s.FilePath, TitleOf(path), path)) {
+        s.HasFile = true;
         s.Phase = EditorPhase::FileRead;
         UpdateMenus();
     }
@@ -229,6 +234,7 @@ void frmEdit::InitEditor()
 {
     state_->FileTitle = kUntitled;
     state_->FilePath.clear();
+    state_->HasFile = false;
     EmptyEditor(state_->FileTitle, EditorPhase::NoApplication);
 }
 

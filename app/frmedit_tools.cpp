@@ -1,5 +1,6 @@
 // The sound tools: Recording, Listen and Convert, each a modal window that reports
-// through the main window's messages.
+// through the main window's messages. Their folder lists start where the application
+// files do.
 #include "app/frmedit.h"
 #include "app/qtui.h"
 #include "app/soundtools/convertwindow.h"
@@ -18,7 +19,7 @@ void frmEdit::mnuRecording_Click()
 
 void frmEdit::mnuListen_Click()
 {
-    ListenModel model(state().SpeechFormat, view());
+    ListenModel model(state().SpeechFormat, view(), ToQt(settings().ApplPathName()));
     model.Form_Load();
     ListenView window(model, this);
     window.exec();
@@ -26,7 +27,7 @@ void frmEdit::mnuListen_Click()
 
 void frmEdit::mnuConvert_Click()
 {
-    ConvertModel model(application(), state().SpeechFormat, view());
+    ConvertModel model(application(), state().SpeechFormat, view(), ToQt(settings().ApplPathName()));
     model.Form_Load();
     ConvertView window(model, this);
     window.exec();

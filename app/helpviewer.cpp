@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHelpContentItem>
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -14,11 +15,16 @@
 #include <QHelpSearchResultWidget>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace tolmar {
 
@@ -27,26 +33,32 @@ namespace {
 const char* const kHelpContextProperty = "tolmarHelpContext";
 const QString kCollectionName = QStringLiteral("Tolmar.qhc");
 const QString kDocumentationName = QStringLiteral("Tolmar.qch");
+// The viewer's size where the screen has room for it.
+constexpr QSize kViewerSize(820, 560);
 
 // F1 anywhere: the highlighted menu item's number, else the focused control's window's.
 class HelpKeyFilter : public QObject {
 public:
-    explicit HelpKeyFilter(std::function<void(int)> show) : QObject(qApp), show_(std::move(show)) {}
+    HelpKeyFilter(QObject* owner, std::function<void(int)> show) : QObject(owner), show_(std::move(show)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
             return false;
+        // The key reaches a window first, then the control with that window's focus; an
+        // open menu takes the keys wherever they arrive.
+        QObject* source = watched;
+        if (auto* window = qobject_cast<QWindow*>(watched); window && window->focusObject())
+            source = window->focusObject();
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            source = menu;
         // F1 in the viewer itself is the viewer's own business.
-        if (auto* widget = qobject_cast<QWidget*>(watched); widget && qobject_cast<HelpViewer*>(widget->window()))
+        if (auto* widget = qobject_cast<QWidget*>(source); widget && qobject_cast<HelpViewer*>(widget->window()))
             return false;
-        const QObject* source = QApplication::focusWidget();
-        if (auto* menu = qobject_cast<QMenu*>(watched)) {
-            source = menu->activeAction() ? static_cast<const QObject*>(menu->activeAction()) : menu;
+        if (auto* menu = qobject_cast<QMenu*>(source)) {
+            source = menu->activeAction() ? static_cast<QObject*>(menu->activeAction()) : menu;
             menu->close();
-        } else if (!source) {
-            source = QApplication::activeWindow();
         }
         show_(HelpContextOf(source));
         return true;
@@ -97,9 +109,42 @@ int HelpContextOf(const QObject* object)
     return hcContents;
 }
 
-void InstallHelpKey(std::function<void(int)> show)
+void InstallHelpKey(QObject* owner, std::function<void(int)> show)
 {
-    qApp->installEventFilter(new HelpKeyFilter(std::move(show)));
+    qApp->installEventFilter(new HelpKeyFilter(owner, std::move(show)));
+}
+
+QRect PlaceBeside(const QRect& beside, const QSize& size, const QRect& screen)
+{
+    const QSize whole = size.boundedTo(screen.size());
+    const int top = std::clamp(beside.top(), screen.top(), screen.bottom() + 1 - whole.height());
+    const int left = std::clamp(beside.left(), screen.left(), screen.right() + 1 - whole.width());
+    // Right, left, below and above the window, each as large as the room there allows.
+    const int right = std::clamp(screen.right() - beside.right(), 0, whole.width());
+    const int leftRoom = std::clamp(beside.left() - screen.left(), 0, whole.width());
+    const int below = std::clamp(screen.bottom() - beside.bottom(), 0, whole.height());
+    const int above = std::clamp(beside.top() - screen.top(), 0, whole.height());
+    const QRect sides[] = {
+        {beside.right() + 1, top, right, whole.height()},
+        {beside.left() - leftRoom, top, leftRoom, whole.height()},
+        {left, beside.bottom() + 1, whole.width(), below},
+        {left, beside.top() - above, whole.width(), above},
+    };
+    // The first side that takes the whole window, else the largest that takes at least
+    // half of its width and half of its height.
+    const QRect* best = nullptr;
+    for (const QRect& side : sides) {
+        if (side.size() == whole)
+            return side;
+        const bool usable = 2 * side.width() >= whole.width() && 2 * side.height() >= whole.height();
+        if (usable && (!best || side.width() * side.height() > best->width() * best->height()))
+            best = &side;
+    }
+    if (best)
+        return *best;
+    // No room beside the window: over it, at the screen's edge on its roomier side.
+    const bool rightIsRoomier = screen.right() - beside.right() >= beside.left() - screen.left();
+    return {rightIsRoomier ? screen.right() + 1 - whole.width() : screen.left(), top, whole.width(), whole.height()};
 }
 
 QString HelpCollectionFile()
@@ -123,11 +168,12 @@ QString HelpCollectionFile()
     return data.filePath(kCollectionName);
 }
 
-HelpViewer::HelpViewer(const QString& collectionFile, QWidget* parent)
-    : QWidget(parent, Qt::Window), engine_(std::make_unique<QHelpEngine>(collectionFile))
+HelpViewer::HelpViewer(const QString& collectionFile, QWidget* owner)
+    : QWidget(nullptr, Qt::Window), owner_(owner), engine_(std::make_unique<QHelpEngine>(collectionFile))
 {
     setWindowTitle(QStringLiteral("Tolmar Help"));
     engine_->setupData();
+    qApp->installEventFilter(this);
 
     tabs_ = new QTabWidget(this);
     tabs_->addTab(engine_->contentWidget(), QStringLiteral("Contents"));
@@ -147,13 +193,24 @@ HelpViewer::HelpViewer(const QString& collectionFile, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter);
-    resize(820, 560);
+    resize(kViewerSize);
 
     // The contents open one level deep once the engine has read them.
-    connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this,
-            [this] { engine_->contentWidget()->expandToDepth(0); });
+    connect(engine_->contentModel(), &QHelpContentModel::contentsCreated, this, [this] {
+        engine_->contentWidget()->expandToDepth(0);
+        FollowPage(browser_->source());
+    });
     const auto open = [this](const QUrl& page) { browser_->setSource(page); };
-    connect(engine_->contentWidget(), &QHelpContentWidget::linkActivated, this, open);
+    QHelpContentWidget* contents = engine_->contentWidget();
+    connect(contents, &QHelpContentWidget::linkActivated, this, open);
+    // One click opens an entry's page, as in other help viewers.
+    connect(contents, &QHelpContentWidget::clicked, this, [this](const QModelIndex& index) {
+        if (const QHelpContentItem* item = engine_->contentModel()->contentItemAt(index))
+            browser_->setSource(item->url());
+    });
+    connect(browser_, &QTextBrowser::sourceChanged, this, &HelpViewer::FollowPage);
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)})
+        connect(new QShortcut(key, this), &QShortcut::activated, this, &QWidget::close);
     connect(engine_->indexWidget(), &QHelpIndexWidget::documentActivated, this,
             [this](const QHelpLink& link) { browser_->setSource(link.url); });
     connect(engine_->indexWidget(), &QHelpIndexWidget::documentsActivated, this,
@@ -175,21 +232,87 @@ void HelpViewer::Present(int tab)
     tabs_->setCurrentIndex(tab);
     if (browser_->source().isEmpty())
         browser_->setSource(TopicPage(hcContents));
-    // Over a modal dialog a plain window would take no input until the dialog closes, so
-    // the viewer is then modal itself; over the main window it stays beside it.
     QWidget* modal = QApplication::activeModalWidget();
-    const Qt::WindowModality modality = modal && modal != this ? Qt::ApplicationModal : Qt::NonModal;
-    if (windowModality() != modality) {
-        hide();
-        setWindowModality(modality);
+    QWidget* from = modal && modal != this ? modal->window() : owner_.data();
+    if (!isVisible() && from) {
+        // The frame is placed on the screen too. A window manager draws it only once the
+        // window is shown; until then the frame of the window opened from stands in. The
+        // position is the frame's (move), the size the one inside it (resize).
+        QSize frame = frameGeometry().size() - size();
+        if (frame.isNull())
+            frame = from->frameGeometry().size() - from->size();
+        const QRect place =
+            PlaceBeside(from->frameGeometry(), kViewerSize + frame, from->screen()->availableGeometry());
+        resize(place.size() - frame);
+        move(place.topLeft());
+        placedWithoutFrame_ = true;
     }
+    if (modal && modal != this)
+        JoinModal(modal);
     show();
     raise();
     activateWindow();
 }
 
+void HelpViewer::JoinModal(QWidget* modal)
+{
+    // A modal dialog blocks every window but its own; the viewer becomes one of the
+    // dialog's windows. The relation ends with the dialog.
+    create();
+    windowHandle()->setTransientParent(modal->window()->windowHandle());
+}
+
+bool HelpViewer::eventFilter(QObject* watched, QEvent* event)
+{
+    // A dialog opened while the help is open leaves the help usable too.
+    if (event->type() == QEvent::Show && isVisible() && watched != this) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->isWindow() && widget->isModal())
+            JoinModal(widget);
+    }
+    return false;
+}
+
+void HelpViewer::keyPressEvent(QKeyEvent* event)
+{
+    // The keys reach the window too when it is not the active one (QShortcut then stays
+    // silent), as long as no control of its own took them.
+    if (event->key() == Qt::Key_Escape || event->matches(QKeySequence::Close))
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void HelpViewer::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // A frame drawn only after the window was placed may reach past the screen's edge:
+    // what lies beyond is cut off, on the side away from the window opened from.
+    const QRect outer = frameGeometry();
+    if (!placedWithoutFrame_ || outer.size() == size())
+        return;
+    placedWithoutFrame_ = false;
+    const QRect screen = this->screen()->availableGeometry();
+    if (screen.contains(outer))
+        return;
+    const QRect inside = outer.intersected(screen);
+    resize(inside.size() - (outer.size() - size()));
+    move(inside.topLeft());
+}
+
+void HelpViewer::FollowPage(const QUrl& page)
+{
+    QHelpContentWidget* contents = engine_->contentWidget();
+    const QModelIndex entry = contents->indexOf(page);
+    if (!entry.isValid())
+        return;
+    contents->setCurrentIndex(entry);
+    contents->scrollTo(entry);
+}
+
 void HelpViewer::ShowContents()
 {
+    browser_->setSource(TopicPage(hcContents));
     Present(0);
 }
 

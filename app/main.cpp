@@ -1,5 +1,4 @@
 #include "app/frmedit.h"
-#include "app/helpviewer.h"
 #include "app/qtui.h"
 
 #include <QApplication>
@@ -11,7 +10,6 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Tolmar"));
     tolmar::InstallProgramErrorBox();
     tolmar::frmEdit window;
-    tolmar::InstallHelpKey([&window](int helpContext) { window.helpViewer().ShowTopic(helpContext); });
     window.show();
     return app.exec();
 }

@@ -3,7 +3,10 @@
 #include "app/model/speechformat.h"
 #include "app/qtui.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <cmath>
 #include <limits>
@@ -38,6 +41,14 @@ QString RecentKey(int slot) { return QStringLiteral("RecentFileName%1").arg(slot
 int Part(int whole, double share) { return static_cast<int>(std::nearbyint(whole * share)); }
 
 } // namespace
+
+QString UserDocumentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
 
 WindowPlacement DefaultPlacement(QSize screenTwips)
 {
@@ -127,11 +138,11 @@ bool EditorSettings::AddRecentFile(const std::string& path)
     return true;
 }
 
-void EditorSettings::LoadApplPath(const std::string& programFolder)
+void EditorSettings::LoadApplPath(const std::string& defaultFolder)
 {
     applPath_ = Store().Path(QStringLiteral("ApplPathName"));
     if (applPath_.empty())
-        applPath_ = programFolder;
+        applPath_ = defaultFolder;
 }
 
 void EditorSettings::SaveApplPath() const

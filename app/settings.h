@@ -4,6 +4,7 @@
 // the last chosen application file. Values are decimal text; a missing or unreadable key
 // reads as its default. Paths are held as the operating system spells them (PathToQt).
 #include <QSize>
+#include <QString>
 
 #include <array>
 #include <string>
@@ -13,7 +14,8 @@ namespace tolmar {
 // Twips per logical pixel (1440 twips an inch, 96 logical pixels an inch).
 constexpr int kTwipsPerPixel = 15;
 
-// State 0 normal, 1 minimised, 2 maximised; the outer rectangle in twips.
+// State 0 normal, 1 minimised, 2 maximised; in twips the position of the window's frame
+// and the size inside it, the same kind of geometry that is given back to the window.
 struct WindowPlacement {
     int State = 0;
     int Top = 0;
@@ -30,6 +32,11 @@ WindowPlacement DefaultPlacement(QSize screenTwips);
 // Whether a placement is the one a maximised window leaves: as far left as it is down,
 // centred across the screen's width, and at least as wide as the screen.
 bool LooksMaximised(const WindowPlacement& p, int screenWidthTwips);
+
+// Where the application files and the folder lists start until the user has chosen a
+// folder: the user's documents folder, or the home folder where there is none. The
+// program's own folder is no place for a user's files.
+QString UserDocumentsFolder();
 
 class EditorSettings {
 public:
@@ -48,9 +55,9 @@ public:
     // returns whether the list changed.
     bool AddRecentFile(const std::string& path);
 
-    // The folder of the application-file dialogs; the program's folder when none is stored.
+    // The folder of the application-file dialogs; defaultFolder when none is stored.
     const std::string& ApplPathName() const { return applPath_; }
-    void LoadApplPath(const std::string& programFolder);
+    void LoadApplPath(const std::string& defaultFolder);
     void SetApplPathName(const std::string& folder) { applPath_ = folder; }
     void SaveApplPath() const;
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, then starts the editor ("run") or runs every test ("test").
+# Installs what is missing, then builds the editor and starts it ("run") or builds
+# everything and runs every test ("test").
 set -euo pipefail
 mode=${1:-run}
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -22,19 +23,24 @@ if [ ${#missing[@]} -gt 0 ]; then
     echo "  $line"
     exit 1
   fi
-  echo "Installing: ${missing[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  # A fresh machine takes several minutes here; apt's own lines show how far it is.
+  echo "Installing ${#missing[@]} packages: ${missing[*]}"
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
+echo "Configuring in $build"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)"
 
 case "$mode" in
   run)
+    # The editor target brings what it loads at run time: the conversion library, the
+    # help, the recorder's templates and the About sound; tests and benchmarks wait.
+    cmake --build "$build" -j "$(nproc)" --target Tolmar
     exec "$build/bin/Tolmar"
     ;;
   test)
+    cmake --build "$build" -j "$(nproc)"
     # Widget tests run headless; sound tests start their own private sound server.
     export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
     runtime=$(mktemp -d)

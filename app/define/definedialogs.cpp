@@ -146,7 +146,8 @@ void Run(Model& model, QWidget* parent)
 
 } // namespace
 
-void ShowDefineDialog(int defineIndex, Application& app, MessageSink& sink, QWidget* parent)
+void ShowDefineDialog(int defineIndex, Application& app, MessageSink& sink, const QString& startFolder,
+                      QWidget* parent)
 {
     if (defineIndex == DefineItem::Variables) {
         DefineVariablesModel model(app, sink);
@@ -155,7 +156,7 @@ void ShowDefineDialog(int defineIndex, Application& app, MessageSink& sink, QWid
         DefineTablesModel model(app, sink);
         Run<DefineTablesView>(model, parent);
     } else {
-        DefinePathsModel model(app, sink, defineIndex, QCoreApplication::applicationDirPath());
+        DefinePathsModel model(app, sink, defineIndex, startFolder);
         Run<DefinePathsView>(model, parent);
     }
 }

@@ -46,7 +46,9 @@ protected:
 };
 
 // Opens the dialog of Define menu item `defineIndex` (0 variables, 1 to 5 the path types,
-// 6 database tables) modally over `parent`; its messages go to `sink`.
-void ShowDefineDialog(int defineIndex, Application& app, MessageSink& sink, QWidget* parent);
+// 6 database tables) modally over `parent`; its messages go to `sink`. The folder lists
+// of a path type without path variables start at `startFolder`.
+void ShowDefineDialog(int defineIndex, Application& app, MessageSink& sink, const QString& startFolder,
+                      QWidget* parent);
 
 } // namespace tolmar

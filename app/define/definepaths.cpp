@@ -17,7 +17,7 @@ int TypeIndexOf(int defineIndex, const char* where)
 
 } // namespace
 
-DefinePathsModel::DefinePathsModel(Application& app, MessageSink& sink, int defineIndex, const QString& programFolder)
+DefinePathsModel::DefinePathsModel(Application& app, MessageSink& sink, int defineIndex, const QString& startFolder)
     : DefineListModel(app, sink,
                       {kPathSlots, 14, "Path name add error", "Maximum number of path names are ", "Path name ",
                        "Clear all the path names ?"}),
@@ -30,7 +30,7 @@ DefinePathsModel::DefinePathsModel(Application& app, MessageSink& sink, int defi
             Load(ListedText(p.Name.view()), ListedText(p.Path.view()));
     }
     if (names_.empty()) {
-        lists_.Show(programFolder);
+        lists_.Show(startFolder);
         return;
     }
     // The first entry is selected, and the lists show its folder, so that Modify and Add

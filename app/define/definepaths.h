@@ -12,8 +12,8 @@ public:
     // A folder fits the Path field with its NUL.
     static constexpr int kMaxFolderLength = 259;
 
-    // `programFolder` is where the lists start when the type has no path variables.
-    DefinePathsModel(Application& app, MessageSink& sink, int defineIndex, const QString& programFolder);
+    // `startFolder` is where the lists start when the type has no path variables.
+    DefinePathsModel(Application& app, MessageSink& sink, int defineIndex, const QString& startFolder);
 
     const std::string& Caption() const { return caption_; }
     int TypeIndex() const { return typeIndex_; }

@@ -27,11 +27,16 @@
 
 // Variable, flow, string, date and file dialogs.
 #include "app/dialogs/variables/assign.h"
+#include "app/dialogs/variables/assignpath.h"
+#include "app/dialogs/variables/calculate.h"
 #include "app/dialogs/variables/condition.h"
+#include "app/dialogs/variables/dates.h"
 #include "app/dialogs/variables/filechecks.h"
 #include "app/dialogs/variables/jumps.h"
+#include "app/dialogs/variables/random.h"
 #include "app/dialogs/variables/remark.h"
 #include "app/dialogs/variables/strings.h"
+#include "app/dialogs/variables/varexport.h"
 
 // Database dialogs.
 #include "app/dialogs/database/connect.h"
@@ -95,11 +100,18 @@ inline constexpr auto kDialogRows = std::make_tuple(
 
     // Variables, flow, strings, dates and files.
     Row<frmAssign, 0>("Assign", 210),
+    Row<frmAssignPa, 1>("Assign Path", 220),
+    Row<frmCalculate, 2>("Calculate", 230),
     Row<frmCondition, 3>("Condition", 250),
+    Row<frmGetDate, 6>("Get Date", 300),
+    Row<frmGetTime, 8>("Get Time", 330),
     Row<frmGosub, 9>("Gosub", 340),
     Row<frmGoto, 10>("Goto", 350),
+    Row<frmRandom, 11>("Random", 420),
     Row<frmRemark, 13>("Remark", 440),
     Row<frmReturn, 14>("Return", 450),
+    Row<frmVarExp, 17>("Variable Export", 520, Sizable, kUnfilteredLabel),
+    Row<frmGetDayOfWeek, 36>("Get Day Of Week", 305),
     Row<frmTrimStr, 44>("Trim String", 495),
     Row<frmLenStr, 45>("Len String", 377),
     Row<frmRightStr, 46>("Right String", 455),

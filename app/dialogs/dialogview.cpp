@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -28,6 +29,7 @@ struct CommandDialogView::Binding {
     TextBox* box = nullptr;   // text boxes and editable combos
     ComboBox* combo = nullptr;
     CheckBox* check = nullptr;
+    ListBox* list = nullptr;
     std::function<void()> onEnter;
     std::function<void()> show; // a widget of the dialog's own
     bool own = false;
@@ -212,6 +214,55 @@ QRadioButton* CommandDialogView::Option(CheckBox& box, const QString& caption, s
     return widget;
 }
 
+QListWidget* CommandDialogView::List(ListBox& list, std::function<void(int)> clicked, std::function<void(int)> doubleClicked)
+{
+    auto* widget = new QListWidget(this);
+    widget->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto b = std::make_unique<Binding>();
+    b->widget = widget;
+    b->control = &list;
+    b->list = &list;
+    if (clicked) {
+        connect(widget, &QListWidget::itemSelectionChanged, this, [this, widget, clicked] {
+            // A click on no entry changes nothing: the view shows the model's selection again.
+            const auto chosen = widget->selectedItems();
+            if (!chosen.isEmpty())
+                clicked(widget->row(chosen.front()));
+            AfterModelChange();
+        });
+    }
+    if (doubleClicked) {
+        connect(widget, &QListWidget::itemDoubleClicked, this, [this, widget, doubleClicked](QListWidgetItem* item) {
+            doubleClicked(widget->row(item));
+            AfterModelChange();
+            FocusModel();
+        });
+    }
+    bindings_.push_back(std::move(b));
+    return widget;
+}
+
+QPushButton* CommandDialogView::Button(Control& control, const QString& caption, std::function<void()> clicked)
+{
+    auto* widget = new QPushButton(caption, this);
+    auto b = std::make_unique<Binding>();
+    b->widget = widget;
+    b->control = &control;
+    connect(widget, &QPushButton::clicked, this, [this, clicked] {
+        clicked();
+        AfterModelChange();
+        FocusModel();
+    });
+    bindings_.push_back(std::move(b));
+    return widget;
+}
+
+void CommandDialogView::FocusModel()
+{
+    if (QWidget* w = WidgetOf(model_.Focus()))
+        w->setFocus();
+}
+
 QLabel* CommandDialogView::Caption(const QString& text, const Control* follows)
 {
     auto* label = new QLabel(text, this);
@@ -253,10 +304,31 @@ void CommandDialogView::Follow(QWidget* widget, const Control* control, std::fun
 QWidget* CommandDialogView::WidgetOf(const Control* control) const
 {
     for (const auto& b : bindings_)
-        if (b->control == control && (b->box || b->combo || b->check || b->own))
+        if (b->control == control && (b->box || b->combo || b->check || b->list || b->own))
             return b->widget;
     return nullptr;
 }
+
+namespace {
+
+// Lists the model's entries in a combo or list widget; a widget that already lists them is
+// left alone, so its selection, caret and scroll position stay.
+template <class Widget, class TextAt>
+void ShowItems(Widget* widget, const std::vector<std::string>& entries, TextAt textAt)
+{
+    QStringList items;
+    for (const std::string& item : entries)
+        items << ToQt(item);
+    QStringList shown;
+    for (int i = 0; i < widget->count(); ++i)
+        shown << textAt(i);
+    if (shown != items) {
+        widget->clear();
+        widget->addItems(items);
+    }
+}
+
+} // namespace
 
 void CommandDialogView::Refresh()
 {
@@ -265,16 +337,7 @@ void CommandDialogView::Refresh()
         b->widget->setEnabled(b->control->enabled);
         if (b->combo) {
             auto* widget = static_cast<QComboBox*>(b->widget);
-            QStringList items;
-            for (const std::string& item : b->combo->items)
-                items << ToQt(item);
-            QStringList shown;
-            for (int i = 0; i < widget->count(); ++i)
-                shown << widget->itemText(i);
-            if (shown != items) {
-                widget->clear();
-                widget->addItems(items);
-            }
+            ShowItems(widget, b->combo->items, [widget](int i) { return widget->itemText(i); });
             // Typing leaves no entry selected; resetting the index then would move the caret.
             const bool typed = b->combo->editable && b->combo->listIndex < 0
                 && FromBox(widget->currentText()) == b->combo->text;
@@ -290,6 +353,14 @@ void CommandDialogView::Refresh()
             static_cast<QAbstractButton*>(b->widget)->setChecked(b->check->checked);
         } else if (b->show) {
             b->show();
+        } else if (b->list) {
+            auto* widget = static_cast<QListWidget*>(b->widget);
+            ShowItems(widget, b->list->items, [widget](int i) { return widget->item(i)->text(); });
+            widget->setCurrentRow(-1);
+            for (int i = 0; i < widget->count(); ++i)
+                widget->item(i)->setSelected(i < static_cast<int>(b->list->selected.size()) && b->list->selected[i]);
+            if (b->list->listIndex >= 0 && b->list->listIndex < widget->count())
+                widget->setCurrentRow(b->list->listIndex);
         }
     }
 }
@@ -310,8 +381,7 @@ void CommandDialogView::OkClicked()
         return;
     }
     Refresh();
-    if (QWidget* w = WidgetOf(model_.Focus()))
-        w->setFocus();
+    FocusModel();
 }
 
 void CommandDialogView::reject()

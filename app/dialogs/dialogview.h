@@ -9,6 +9,9 @@
 //                       runs the model's selection handler, else ComboBox::Select
 //   Check(box, caption, clicked)  a check box
 //   Option(box, caption, clicked) an option button of a group (SelectOption)
+//   List(list, clicked, doubleClicked)  a single-selection list box
+//   Button(control, caption, clicked)   a command button of the dialog; the focus then
+//                                 goes where the model put it
 //   Caption(text, control)        a label, enabled and disabled with its control
 //   OnEnter(box, handler)         Enter in that box runs the handler (Remark's Enter)
 //   Row(caption, control, unit)   a body row: caption, control, unit text
@@ -16,8 +19,9 @@
 //                       enabled with its control, `show` mirrors the control at every
 //                       refresh, and a refused OK focuses it
 //
-// Enter never reaches the dialog's default-button handling: it is swallowed in boxes and
-// clicks only the focused OK or Cancel. F1 opens the form's help context.
+// Enter in a box is swallowed (or runs its OnEnter handler), and on OK or Cancel clicks
+// only that button; elsewhere it reaches the dialog's default button, where a dialog
+// names one (Variable Export's Add/Insert). F1 opens the form's help context.
 #include "app/dialogs/dialogframe.h"
 
 #include <QDialog>
@@ -30,6 +34,7 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPushButton;
 class QRadioButton;
 
@@ -50,6 +55,10 @@ public:
     QComboBox* Combo(ComboBox& combo, std::function<void(int)> chose = {});
     QCheckBox* Check(CheckBox& box, const QString& caption, std::function<void(bool)> clicked = {});
     QRadioButton* Option(CheckBox& box, const QString& caption, std::function<void()> clicked);
+    QListWidget* List(ListBox& list, std::function<void(int)> clicked = {}, std::function<void(int)> doubleClicked = {});
+    QPushButton* Button(Control& control, const QString& caption, std::function<void()> clicked);
+    // Moves the keyboard focus to the control the model names.
+    void FocusModel();
     QLabel* Caption(const QString& text, const Control* follows = nullptr);
     void OnEnter(TextBox& box, std::function<void()> handler);
     void Row(int row, const QString& caption, QWidget* control, const QString& unit = {});

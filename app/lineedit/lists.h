@@ -10,7 +10,8 @@
 //   goto label         GetListBoxLabel (the labels the lines bear); ReadLabel on OK.
 //   path type/variable GetListBoxPath + GetPathTypeNo, GetListBoxPathVar +
 //                      GetListBoxPathVarNo; the PathPair of dialogframe.h keeps them in step.
-//   table              GetListBoxDBTable, ReadDBTable; number ranges GetListBoxNumber.
+//   table              GetListBoxDBTable, ReadDBTable; number ranges GetListBoxNumber;
+//                      the entries of a name table GetListBoxNames.
 //   operators          GetArithmeticOpr, GetRelationalOpr (position = code, except "&").
 //   files              SetFileListPath (the files of a path variable's folder).
 //   list text          AppendLabelParm (a label tag such as " E=" and the label).
@@ -21,6 +22,7 @@
 #include "app/model/records.h"
 
 #include <string>
+#include <vector>
 
 namespace tolmar {
 
@@ -50,6 +52,10 @@ void GetListBoxDBTable(const Application& app, ComboBox& combo, const FixedText<
 // The chosen table's name; false while the list has nothing selected (no table declared).
 bool ReadDBTable(const ComboBox& combo, FixedText<16>& tableName);
 void GetListBoxNumber(ComboBox& combo, Long first, Long steps, Long step, Long value);
+// The entries of a name table (nametables.h) in table order, `trimmed` without their
+// padding, with entry `index` selected; an index past the table (only a damaged file
+// holds one) selects the first, so OK never writes or lists a value the table lacks.
+void GetListBoxNames(ComboBox& combo, const std::vector<std::string>& names, Long index, bool trimmed);
 
 // A file list box: the files of one folder that match its pattern ("*.*", "*.wav;*.vox").
 struct FileListBox : ListBox {

@@ -1,4 +1,4 @@
-// Path type, path variable, table, number and file lists.
+// Path type, path variable, table, number, name-table and file lists.
 #include "app/lineedit/fieldtext.h"
 #include "app/lineedit/lists.h"
 #include "app/model/application.h"
@@ -146,6 +146,14 @@ void GetListBoxNumber(ComboBox& combo, Long first, Long steps, Long step, Long v
     }
     if (!selected)
         combo.Select(0);
+}
+
+void GetListBoxNames(ComboBox& combo, const std::vector<std::string>& names, Long index, bool trimmed)
+{
+    combo.Clear();
+    for (const std::string& name : names)
+        combo.AddItem(trimmed ? RTrimBlanks(name) : name);
+    combo.Select(index >= 0 && index < combo.ListCount() ? static_cast<int>(index) : 0);
 }
 
 int SetFileListPath(const Application& app, MessageSink& messages, FileListBox& files, Long pathType,

@@ -61,9 +61,9 @@ QString PartNameFor(const QString& target)
 
 } // namespace
 
-ConvertModel::ConvertModel(const Application& app, int speechFormat, MessageSink& ui, QString programFolder,
+ConvertModel::ConvertModel(const Application& app, int speechFormat, MessageSink& ui, QString startFolder,
                            QString dataFolder)
-    : app_(app), speechFormat_(speechFormat), ui_(ui), programFolder_(std::move(programFolder)),
+    : app_(app), speechFormat_(speechFormat), ui_(ui), startFolder_(std::move(startFolder)),
       dataFolder_(dataFolder.isEmpty() ? ProgramDataFolder() : std::move(dataFolder))
 {
 }
@@ -76,12 +76,12 @@ QString ConvertModel::TemporaryFile() const
 void ConvertModel::Form_Load()
 {
     caption_ = CaptionOf(speechFormat_);
-    const StoredFileName source = SplitStoredName(ReadSoundSetting("SourceConvertFileName"), programFolder_);
-    const StoredFileName target = SplitStoredName(ReadSoundSetting("TargetConvertFileName"), programFolder_);
-    // A side that falls back to the program's folder shows its first file selected; the
+    const StoredFileName source = SplitStoredName(ReadSoundSetting("SourceConvertFileName"), startFolder_);
+    const StoredFileName target = SplitStoredName(ReadSoundSetting("TargetConvertFileName"), startFolder_);
+    // A side that falls back to the start folder shows its first file selected; the
     // other side and the voice path list are prepared all the same.
-    ShowStoredFile(Source, source, programFolder_);
-    ShowStoredFile(Target, target, programFolder_);
+    ShowStoredFile(Source, source, startFolder_);
+    ShowStoredFile(Target, target, startFolder_);
 
     SkipPathVarClick = true;
     if (!app_.PathVar(kVoicePathIndex, 0).Name.isEmpty()) {
@@ -104,7 +104,7 @@ void ConvertModel::cmdConvert_Click()
     const QString target = JoinPath(folder, file.left(file.size() - 3) + ToQt(GetSpeechFileExt(speechFormat_)));
     ConvertInto(Source.SelectedPath(), target);
     // The target lists are read anew, after a failed conversion too.
-    Target.MoveTo(programFolder_);
+    Target.MoveTo(startFolder_);
     if (Target.MoveTo(folder) != 0) {
         Exclaim(ui_, "The folder " + FromQt(folder) + " cannot be shown again.", "Convert Function");
         return;
@@ -179,7 +179,7 @@ void ConvertModel::MoveTargetToPathVar()
         return;
     if (PathErrorMessage(ui_, error) == faNotMine)
         Exclaim(ui_, "The folder " + FromQt(folder) + " cannot be shown.", "Path not found");
-    Target.MoveTo(programFolder_);
+    Target.MoveTo(startFolder_);
 }
 
 void ConvertModel::Form_Unload()

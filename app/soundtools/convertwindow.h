@@ -4,11 +4,11 @@
 // ConvertModel holds the window's state and handlers and is what the tests drive;
 // ConvertView is the thin Qt window over it.
 #include "app/lineedit/controls.h"
+#include "app/settings.h"
 #include "speechlists.h"
 #include "toolwindow.h"
 #include "wavedevice.h"
 
-#include <QCoreApplication>
 #include <QDialog>
 #include <QString>
 
@@ -26,10 +26,10 @@ public:
     static constexpr const char* kSourcePattern = "*.wav";
     static constexpr const char* kTargetPattern = "*.vox;*.lin;*.r32;*.r24;*.o32;*.o24;*.alw;*.mlw";
 
-    // programFolder: where the program lies (the lists' fallback); dataFolder: where the
-    // temporary "convert.wav" is written.
-    ConvertModel(const Application& app, int speechFormat, MessageSink& ui,
-                 QString programFolder = QCoreApplication::applicationDirPath(), QString dataFolder = {});
+    // startFolder: where the lists stand when no file is stored or its folder is gone;
+    // dataFolder: where the temporary "convert.wav" is written.
+    ConvertModel(const Application& app, int speechFormat, MessageSink& ui, QString startFolder = UserDocumentsFolder(),
+                 QString dataFolder = {});
 
     void Form_Load();
     void cmdConvert_Click();
@@ -64,7 +64,7 @@ private:
     const Application& app_;
     int speechFormat_;
     MessageSink& ui_;
-    QString programFolder_;
+    QString startFolder_;
     QString dataFolder_;
     QString caption_;
     bool SkipPathVarClick = false;

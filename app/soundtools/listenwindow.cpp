@@ -13,8 +13,8 @@
 
 namespace tolmar {
 
-ListenModel::ListenModel(int speechFormat, MessageSink& ui, QString programFolder, QString dataFolder)
-    : speechFormat_(speechFormat), ui_(ui), programFolder_(std::move(programFolder)),
+ListenModel::ListenModel(int speechFormat, MessageSink& ui, QString startFolder, QString dataFolder)
+    : speechFormat_(speechFormat), ui_(ui), startFolder_(std::move(startFolder)),
       dataFolder_(dataFolder.isEmpty() ? ProgramDataFolder() : std::move(dataFolder))
 {
 }
@@ -26,7 +26,7 @@ QString ListenModel::TemporaryFile() const
 
 void ListenModel::Form_Load()
 {
-    ShowStoredFile(Path, SplitStoredName(ReadSoundSetting("ListenFileName"), programFolder_), programFolder_);
+    ShowStoredFile(Path, SplitStoredName(ReadSoundSetting("ListenFileName"), startFolder_), startFolder_);
 }
 
 void ListenModel::cmdPlay_Click()

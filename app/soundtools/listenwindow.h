@@ -6,7 +6,8 @@
 #include "toolwindow.h"
 #include "wavedevice.h"
 
-#include <QCoreApplication>
+#include "app/settings.h"
+
 #include <QDialog>
 
 class QPushButton;
@@ -20,8 +21,9 @@ public:
     static constexpr const char* kCaption = "Listen To Speech Files";
     static constexpr const char* kPattern = "*.wav;*.vox;*.lin;*.r32;*.r24;*.o32;*.o24;*.alw;*.mlw";
 
-    ListenModel(int speechFormat, MessageSink& ui, QString programFolder = QCoreApplication::applicationDirPath(),
-                QString dataFolder = {});
+    // startFolder: where the lists stand when no file is stored or its folder is gone;
+    // dataFolder: where the temporary "listen.wav" is written.
+    ListenModel(int speechFormat, MessageSink& ui, QString startFolder = UserDocumentsFolder(), QString dataFolder = {});
 
     void Form_Load();
     void cmdPlay_Click();
@@ -40,7 +42,7 @@ public:
 private:
     int speechFormat_;
     MessageSink& ui_;
-    QString programFolder_;
+    QString startFolder_;
     QString dataFolder_;
     bool closed_ = false;
     WaveDevice device_;

@@ -109,9 +109,9 @@ QString JoinPath(const QString& folder, const QString& name)
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
 }
 
-StoredFileName SplitStoredName(const QString& stored, const QString& programFolder)
+StoredFileName SplitStoredName(const QString& stored, const QString& startFolder)
 {
-    const QString name = stored.isEmpty() ? programFolder : stored;
+    const QString name = stored.isEmpty() ? JoinPath(startFolder, QString()) : stored;
     const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
     StoredFileName split;
     split.folder = slash < 0 ? QStringLiteral("/") : name.left(slash + 1);
@@ -119,10 +119,10 @@ StoredFileName SplitStoredName(const QString& stored, const QString& programFold
     return split;
 }
 
-bool ShowStoredFile(SpeechFileLists& lists, const StoredFileName& stored, const QString& programFolder)
+bool ShowStoredFile(SpeechFileLists& lists, const StoredFileName& stored, const QString& startFolder)
 {
     if (lists.MoveTo(stored.folder) != 0) {
-        lists.MoveTo(programFolder);
+        lists.MoveTo(startFolder);
         return false;
     }
     lists.SelectName(stored.plainName);

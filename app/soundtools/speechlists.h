@@ -63,18 +63,18 @@ private:
 QString JoinPath(const QString& folder, const QString& name);
 
 // A stored full file name split for the opening of a window: the folder before its last
-// "/" (with the "/" kept) and the plain name after it. An empty stored name stands for
-// the program's folder, whose parent folder the window then shows.
+// "/" (with the "/" kept) and the plain name after it. Nothing stored stands for the
+// start folder itself, with no name.
 struct StoredFileName {
     QString folder;
     QString plainName;
 };
-StoredFileName SplitStoredName(const QString& stored, const QString& programFolder);
+StoredFileName SplitStoredName(const QString& stored, const QString& startFolder);
 
 // The opening of a window's side: the lists move to the stored folder and select the
-// stored file. When the folder cannot be shown they move to the program's folder with
-// its first file selected instead; returns false then.
-bool ShowStoredFile(SpeechFileLists& lists, const StoredFileName& stored, const QString& programFolder);
+// stored file. When the folder cannot be shown they move to the start folder with its
+// first file selected instead; returns false then.
+bool ShowStoredFile(SpeechFileLists& lists, const StoredFileName& stored, const QString& startFolder);
 
 // A drive chosen by the user, with the disk error message under `title` and its Retry.
 void ChangeDrive(SpeechFileLists& lists, MessageSink& ui, const std::string& title, const QString& drive);

@@ -1,6 +1,6 @@
 // Every dialog opened for Modify on a line whose record holds values a file may bring
 // (any code, any name with its NUL; declared names and labels ending in a blank or
-// holding a NUL), and for a new line over the same declarations, loads and answers OK or
+// holding a NUL), and for a new line over those declarations, loads and answers OK or
 // refuses, but never meets an internal error: nothing a file contains ends the program.
 #include "app/dialogs/dialogtable.h"
 #include "app/dialogs/telephony/ctbus.h"
@@ -41,10 +41,15 @@ TEST(DamagedValues, EveryDialogOpensAndClosesOnAnyStoredValue)
             if (round % 2)
                 test::DamageSomeNames(state->app, random);
             const std::string record = test::RecordHex(state->app, line);
-            // Modify of the damaged line, then a new line over the same declarations.
-            std::string error = test::ProgramErrorOfDialog(*state, funcNo, line, true, [](CommandDialog&) {});
-            if (error.empty())
-                error = test::ProgramErrorOfDialog(*state, funcNo, line, false, [](CommandDialog&) {});
+            // Modify reads the damaged record; a new line meets the damaged names only.
+            std::string error;
+            for (const bool modify : {true, false}) {
+                error = test::ProgramErrorOfDialog(*state, funcNo, line, modify, [](CommandDialog&) {});
+                if (!error.empty()) {
+                    error = (modify ? "Modify: " : "new line: ") + error;
+                    break;
+                }
+            }
             if (!error.empty()) {
                 ADD_FAILURE() << "function " << funcNo << ", record " << record << ": " << error;
                 break;

@@ -51,6 +51,7 @@ int main(int argc, char** argv)
         QFile file(QDir(voices).filePath(QString::fromLatin1(name)));
         file.open(QIODevice::WriteOnly);
     }
+    f.DeclarePath('A', 0, "EXPDIR");
     f.DeclarePath('B', 0, "MESSAGES", FromQt(voices));
     f.DeclarePath('C', 0, "NUMBERS", FromQt(voices));
     f.DeclarePath('D', 0, "VOICES", FromQt(voices));

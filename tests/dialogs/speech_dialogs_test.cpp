@@ -567,6 +567,21 @@ TEST_F(VoiceDialog, AMissingFolderIsReportedAndTheListShowsTheProgramsFolder)
     ExpectAccepted(*d, "", "LOST\\a.alw DHD=No");
 }
 
+TEST_F(VoiceDialog, ALineWhoseFolderIsMissingSaysSoOnceAndKeepsItsFiles)
+{
+    VoiceParm stored;
+    stored.PathVar.set("LOST");
+    stored.VoiceFile[0].set("hello.vox");
+    stored.VoiceFile[1].set("menu.vox");
+    auto d = OpenModify<frmVoice>(stored, "PLAY");
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Path do not exist for the defined path variable.");
+    EXPECT_EQ(d->filVoice.path, ProgramFolder());
+    EXPECT_EQ(d->lstSelectedVoice.items, (std::vector<std::string>{"hello.vox", "menu.vox"}));
+    ExpectAccepted(*d, "PLAY", "LOST\\hello.vox & menu.vox DHD=No");
+    EXPECT_EQ(WorkingImage<VoiceParm>(18), ImageOf(stored));
+}
+
 TEST_F(VoiceDialog, PlayHandsTheChosenFileAndTheApplicationsFormatToThePlayer)
 {
     state->SpeechFormat = 7;
@@ -745,11 +760,13 @@ TEST_F(SayNumberDialog, PartExampleAndModifyOfBothOptions)
                    "NUMBERS\\PRICE  Layout=1     After period=VOICES\\thanks.vox  At the end=VOICES\\cents.vox DHD=Yes H=END");
     EXPECT_EQ(WorkingImage<SayNumberParm>(16), ImageOf(stored));
 
-    // Opened where the voice folder is missing: nothing is said, the stored files stay.
+    // Opened where the voice folder is missing: said once for each list, the stored files stay.
     stored.PathVar[0] = stored.PathVar[1] = Name28("LOST");
     messages.shown.clear();
     auto lost = OpenModify<frmSayNo>(stored, "SAYNO");
-    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(messages.shown.size(), 2u);
+    for (const test::ShownMessage& shown : messages.shown)
+        EXPECT_EQ(shown.text, "Path do not exist for the defined path variable.");
     EXPECT_EQ(lost->ChosenFile(1), "cents.vox");
     ExpectAccepted(*lost, "SAYNO",
                    "NUMBERS\\PRICE  Layout=1     After period=LOST\\thanks.vox  At the end=LOST\\cents.vox DHD=Yes H=END");

@@ -7,6 +7,7 @@
 #include "tests/support/core_support.h"
 #include "tests/support/damaged_records.h"
 #include "tests/support/every_function.h"
+#include "tests/support/stored_texts.h"
 
 #include <functional>
 #include <optional>
@@ -17,17 +18,11 @@ namespace {
 // A record image built field by field, in the order of the record's layout.
 struct Bytes {
     std::vector<Byte> b;
-    Bytes& L(std::int32_t v)
+    Bytes& L(std::int32_t v) { return Put(test::LongBytes(v)); }
+    Bytes& T(const std::string& text, std::size_t width) { return Put(test::Field(text, width)); }
+    Bytes& Put(const std::string& bytes)
     {
-        const auto u = static_cast<std::uint32_t>(v);
-        for (int i = 0; i < 4; ++i)
-            b.push_back(static_cast<Byte>(u >> (8 * i)));
-        return *this;
-    }
-    Bytes& T(const std::string& text, std::size_t width)
-    {
-        for (std::size_t i = 0; i < width; ++i)
-            b.push_back(static_cast<Byte>(i < text.size() ? text[i] : i == text.size() ? '\0' : ' '));
+        b.insert(b.end(), bytes.begin(), bytes.end());
         return *this;
     }
     Bytes& V(std::int32_t type, const std::string& name) { return L(type).T(name, 28); }

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -182,6 +183,57 @@ TEST_F(Views, SpeechDialogsShowTheirCaptionsAndOpenWithTheFocusInTheLabelBox)
         EXPECT_EQ(disabled, std::vector<std::string>{"&Delete"});
     });
     dialogs.ShowDialog(18);
+}
+
+TEST_F(Views, VariableDialogsShowTheirCaptionsAndEnterInTheExportListsAdds)
+{
+    DeclarePath('A', 0, "EXPDIR");
+    DeclarePath('E', 0, "GEN");
+    ExpectFaces(*this, {
+        {1, "Assign Path", 220, false,
+         {"Label:", "&Ok", "&Cancel", "Select path type:", "Path variable to assign a new path:", "="}},
+        {2, "Calculate", 230, false, {"Label:", "&Ok", "&Cancel", "Calculate:", "=", "On error goto:"}},
+        {6, "Get Date", 300, false, {"Label:", "&Ok", "&Cancel", "Date format:", "Variable to store date:"}},
+        {8, "Get Time", 330, false, {"Label:", "&Ok", "&Cancel", "Time format:", "Variable to store time:"}},
+        {11, "Random", 420, false, {"Label:", "&Ok", "&Cancel", "<=", "<="}},
+        {17, "Variable Export", 520, true,
+         {"Label:", "&Ok", "&Cancel", "Defined variables:", "&Add/Insert", "&Delete", "C&lear", "Variables to export:",
+          "Long", "Double", "String", "Long", "Double", "String", "Field separator:", "Text delimiter:",
+          "On error goto:", "Export path:", "File name:"}},
+        {36, "Get Day Of Week", 305, false,
+         {"Label:", "&Ok", "&Cancel", "1=Monday, 2=Tuesday ... 7=Sunday", "1=Sunday, 2=Monday ... 7=Saturday",
+          "Variable to store day of week number:"}}});
+
+    // Add/Insert is the default button: Enter in a list, a drop-down list or a box adds
+    // the selected defined variable, and the focus goes back to the defined list.
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    PrepareNewLine(17);
+    WhenShown([&](CommandDialogView& v) {
+        const auto lists = v.findChildren<QListWidget*>();
+        ASSERT_EQ(lists.size(), 4);
+        QListWidget* defined = lists.at(0);
+        QListWidget* exported = lists.at(2);
+        defined->setFocus();
+        Type(defined, "\r");
+        ASSERT_EQ(exported->count(), 1);
+        EXPECT_EQ(exported->item(0)->text(), "AMOUNT");
+        defined->setCurrentRow(1);
+        v.findChildren<QComboBox*>().at(0)->setFocus(); // the field separator
+        Type(v.findChildren<QComboBox*>().at(0), "\r");
+        Type(v.labelBox(), "\r");
+        EXPECT_EQ(exported->count(), 2);
+        EXPECT_EQ(messages.shown.size(), 1u); // COUNT again: "exist already"
+        EXPECT_EQ(v.focusWidget(), defined);
+        EXPECT_TRUE(v.isVisible());
+        emit defined->itemDoubleClicked(defined->item(2)); // a double click adds NAME
+        ASSERT_EQ(exported->count(), 3);
+        EXPECT_EQ(exported->item(2)->text(), "NAME");
+        EXPECT_EQ(exported->selectedItems().size(), 0);
+        v.okButton()->click();
+    });
+    dialogs.ShowDialog(17);
+    EXPECT_TRUE(state->ParmOK);
+    EXPECT_EQ(state->CurParmText, ListText(17, "", "EXPDIR\\AMOUNT Exp=AMOUNT & COUNT & NAME  FS=,  TD=\""));
 }
 
 TEST_F(Views, StringAndFileDialogsShowTheirStatementRows)

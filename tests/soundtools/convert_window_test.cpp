@@ -16,7 +16,7 @@ struct ConvertWindowTest : test::SoundToolTest {
 
     std::unique_ptr<ConvertModel> Open(int speechFormat = 7)
     {
-        auto model = std::make_unique<ConvertModel>(*app, speechFormat, ui, prog, data);
+        auto model = std::make_unique<ConvertModel>(*app, speechFormat, ui, start, data);
         model->Form_Load();
         return model;
     }
@@ -255,7 +255,7 @@ TEST_F(ConvertWindowTest, VoicePathVariablesMoveTheTargetLists)
         ASSERT_EQ(ui.shown.size(), 1u);
         EXPECT_EQ(ui.shown[0].text, c.text);
         EXPECT_EQ(ui.shown[0].title, c.title);
-        EXPECT_EQ(model->Target.Folder(), prog);
+        EXPECT_EQ(model->Target.Folder(), start);
         EXPECT_EQ(model->cboTargetPathVar.text, model->cboTargetPathVar.items[c.index]);
     }
     model->Target.ChooseFolder(src);

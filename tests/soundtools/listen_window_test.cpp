@@ -15,7 +15,7 @@ namespace {
 struct ListenWindowTest : test::SoundToolTest {
     std::unique_ptr<ListenModel> Open(int speechFormat = 7)
     {
-        auto model = std::make_unique<ListenModel>(speechFormat, ui, prog, data);
+        auto model = std::make_unique<ListenModel>(speechFormat, ui, start, data);
         model->Form_Load();
         return model;
     }
@@ -98,7 +98,7 @@ TEST_F(ListenWindowTest, ADriveWithoutDiskAsksForRetry)
     SetSetting("SourceConvertFileName", src + "/one.wav");
     auto listen = Open();
     auto app = std::make_unique<Application>();
-    ConvertModel convert(*app, 7, ui, prog, data);
+    ConvertModel convert(*app, 7, ui, start, data);
     convert.Form_Load();
     struct Case {
         std::function<void()> choose;

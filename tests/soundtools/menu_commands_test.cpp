@@ -56,7 +56,7 @@ TEST_F(MenuCommandsTest, EnterOnExitAndEscapeCloseTheWindows)
     for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
         SCOPED_TRACE(key);
         SetSetting("ListenFileName", QString());
-        ListenModel model(7, ui, prog, data);
+        ListenModel model(7, ui, start, data);
         model.Form_Load();
         ListenView view(model);
         view.show();

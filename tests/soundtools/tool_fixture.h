@@ -1,5 +1,5 @@
 #pragma once
-// What the tests of the sound-tool windows share: a private folder tree (the program's
+// What the tests of the sound-tool windows share: a private folder tree (the lists' start
 // folder, source and target folders, a data folder), the process's current folder put
 // back afterwards, the tools' settings removed, and files made to order.
 #include "app/soundtools/speechlists.h"
@@ -21,13 +21,14 @@ struct SoundToolTest : ::testing::Test {
     QTemporaryDir dir;
     const QString savedCurrent = QDir::currentPath();
     RecordingMessages ui;
-    // The program lies in <dir>/prog/bin, so a first opening shows <dir>/prog.
-    QString prog, src, dst, data;
+    // Where the lists start when nothing is stored (the application folder), inside a
+    // folder of its own, so that showing that folder instead would be seen.
+    QString start, src, dst, data;
 
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        prog = Folder("prog/bin");
+        start = Folder("apps/start");
         src = Folder("src");
         dst = Folder("dst");
         data = Folder("data");
@@ -73,18 +74,18 @@ struct SoundToolTest : ::testing::Test {
     };
     std::vector<StoredCase> StoredNameCases()
     {
-        WriteTone(dir.filePath(QStringLiteral("prog/first.wav")), 50);
-        WriteTone(prog + "/inprog.wav", 50);
+        WriteTone(dir.filePath(QStringLiteral("apps/first.wav")), 50);
+        WriteTone(start + "/instart.wav", 50);
         WriteTone(src + "/Take.wav", 50);
         WriteTone(src + "/other.wav", 50);
         return {
-            {QString(), dir.filePath(QStringLiteral("prog")), "first.wav"}, // first opening: the program's parent
+            {QString(), start, "instart.wav"}, // first opening: the start folder itself
             {src + "/Take.wav", src, "Take.wav"},
             {src + "/take.wav", src, "other.wav"}, // letter case counts: the first file
             {src + "/gone.wav", src, "other.wav"},
             {src + "/", src, "other.wav"},
             {dst + "/", dst, ""},
-            {dir.filePath(QStringLiteral("gone/Take.wav")), prog, "inprog.wav"}, // folder gone: the program's own
+            {dir.filePath(QStringLiteral("gone/Take.wav")), start, "instart.wav"}, // folder gone: the start folder
         };
     }
 

@@ -93,7 +93,7 @@ TEST_F(ToolsOnTheSoundServer, ListenPlaysAConvertedFileToItsEnd)
     WriteTone(src + "/hello.wav", 400);
     ASSERT_EQ(ConvertSpeechFile(ui, QStringLiteral("test"), src + "/hello.wav", 4, 8, src + "/hello.R32", 0, 8), 0);
     SetSetting("ListenFileName", src + "/hello.R32");
-    ListenModel model(0, ui, prog, data);
+    ListenModel model(0, ui, start, data);
     model.Form_Load();
     model.cmdPlay_Click();
     ASSERT_TRUE(ui.shown.empty()) << LastText();
@@ -116,7 +116,7 @@ TEST_F(ToolsOnTheSoundServer, ConvertPlaysTheSourceItself)
     WriteTone(src + "/a.wav", 300);
     SetSetting("SourceConvertFileName", src + "/a.wav");
     SetSetting("TargetConvertFileName", dst + "/");
-    ConvertModel model(*app, 7, ui, prog, data);
+    ConvertModel model(*app, 7, ui, start, data);
     model.Form_Load();
     model.cmdSourcePlay_Click();
     ASSERT_TRUE(ui.shown.empty()) << LastText();

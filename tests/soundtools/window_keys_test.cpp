@@ -38,7 +38,7 @@ struct WindowKeysTest : test::SoundToolTest {
         WriteTone(src + "/a.wav", 400);
         SetSetting("SourceConvertFileName", src + "/a.wav");
         SetSetting("TargetConvertFileName", dst + "/");
-        convert = std::make_unique<ConvertModel>(*app, 7, ui, prog, data);
+        convert = std::make_unique<ConvertModel>(*app, 7, ui, start, data);
         convert->Form_Load();
         convertView = std::make_unique<ConvertView>(*convert);
         convertView->show();
@@ -49,7 +49,7 @@ struct WindowKeysTest : test::SoundToolTest {
     {
         Folder("data/sub");
         SetSetting("ListenFileName", data + "/");
-        listen = std::make_unique<ListenModel>(7, ui, prog, data);
+        listen = std::make_unique<ListenModel>(7, ui, start, data);
         listen->Form_Load();
         listenView = std::make_unique<ListenView>(*listen);
         listenView->show();

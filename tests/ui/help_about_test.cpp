@@ -1,5 +1,6 @@
 // The help viewer's topics and F1, and the About box.
 #include "app/about.h"
+#include "app/dialogs/commanddialogs.h"
 #include "app/dialogs/dialogtable.h"
 #include "app/helpviewer.h"
 #include "ui_support.h"
@@ -7,13 +8,20 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QHelpContentItem>
+#include <QHelpContentModel>
+#include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpSearchEngine>
 #include <QTimer>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
 
 #include <set>
 
@@ -59,20 +67,148 @@ TEST(HelpTest, ShowTopicOpensThePageOfTheNumber)
     EXPECT_EQ(viewer.CurrentPage(), viewer.TopicPage(0));
 }
 
-TEST(HelpTest, OverAModalDialogTheViewerTakesInput)
+TEST(HelpTest, OpensBesideItsWindowAndWhollyOnTheScreen)
+{
+    const QRect screen(0, 0, 1280, 1024);
+    struct Case {
+        const char* where;
+        QRect beside;
+        QSize size;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"right", {100, 100, 400, 300}, {300, 200}, {500, 100, 300, 200}},
+        {"left", {800, 100, 400, 300}, {300, 200}, {500, 100, 300, 200}},
+        {"below", {100, 100, 1000, 500}, {300, 200}, {100, 600, 300, 200}},
+        {"above", {100, 700, 1080, 300}, {300, 200}, {100, 500, 300, 200}},
+        {"narrower on the left", {300, 0, 700, 1024}, {600, 400}, {0, 0, 300, 400}},
+        {"over a window that fills the screen", {0, 0, 1280, 1024}, {820, 560}, {460, 0, 820, 560}},
+        {"not below the screen's bottom", {100, 900, 400, 100}, {300, 200}, {500, 824, 300, 200}},
+        {"no larger than the screen", {0, 0, 10, 10}, {1500, 1200}, {10, 0, 1270, 1024}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlaceBeside(c.beside, c.size, screen), c.expected) << c.where;
+    // A second screen to the right of the first.
+    EXPECT_EQ(PlaceBeside({1400, 50, 600, 400}, {500, 400}, {1280, 0, 1920, 1080}), QRect(2000, 50, 500, 400));
+}
+
+// Waits until the viewer's contents are read, at most 30 s.
+void WaitForContents(HelpViewer& viewer)
+{
+    QHelpContentModel* model = viewer.engine().contentModel();
+    EXPECT_TRUE(QTest::qWaitFor([model] { return model->rowCount() > 0 && !model->isCreatingContents(); }, 30000));
+    QApplication::processEvents();
+}
+
+QUrl CurrentContentsEntry(HelpViewer& viewer)
+{
+    const QModelIndex current = viewer.engine().contentWidget()->currentIndex();
+    const QHelpContentItem* item = viewer.engine().contentModel()->contentItemAt(current);
+    return item ? item->url() : QUrl();
+}
+
+TEST(HelpTest, ContentsFollowThePageShownAndOneClickOpensAnEntry)
 {
     HelpViewer viewer(HelpCollectionFile());
-    QDialog dialog;
-    dialog.setModal(true);
-    dialog.show();
-    ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
     viewer.ShowTopic(310);
-    EXPECT_EQ(viewer.windowModality(), Qt::ApplicationModal);
-    EXPECT_TRUE(viewer.isVisible());
-    dialog.hide();
+    WaitForContents(viewer);
+    EXPECT_EQ(CurrentContentsEntry(viewer), viewer.TopicPage(310));
     viewer.ShowTopic(20);
-    EXPECT_EQ(viewer.windowModality(), Qt::NonModal);
-    EXPECT_TRUE(viewer.isVisible());
+    EXPECT_EQ(CurrentContentsEntry(viewer), viewer.TopicPage(20));
+
+    QHelpContentWidget* contents = viewer.engine().contentWidget();
+    const QModelIndex entry = contents->indexOf(viewer.TopicPage(440));
+    ASSERT_TRUE(entry.isValid());
+    contents->scrollTo(entry);
+    QTest::mouseClick(contents->viewport(), Qt::LeftButton, {}, contents->visualRect(entry).center());
+    EXPECT_EQ(viewer.CurrentPage(), viewer.TopicPage(440));
+    EXPECT_EQ(CurrentContentsEntry(viewer), viewer.TopicPage(440));
+
+    // Contents is the start page, whatever was read last.
+    viewer.ShowContents();
+    EXPECT_EQ(viewer.CurrentPage(), viewer.TopicPage(0));
+}
+
+TEST(HelpTest, EscapeAndTheCloseKeyCloseTheViewer)
+{
+    HelpViewer viewer(HelpCollectionFile());
+    const QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    ASSERT_FALSE(closeKeys.isEmpty());
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), closeKeys.first()}) {
+        viewer.ShowContents();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+        QTest::keySequence(viewer.windowHandle(), key);
+        EXPECT_FALSE(viewer.isVisible()) << key.toString().toStdString();
+    }
+}
+
+// F1 in a command dialog opens the help beside it; the dialog still takes the user's
+// keys and clicks, and the help closes with Escape.
+TEST_F(MainWindowTest, HelpFromACommandDialogLeavesTheDialogUsable)
+{
+    w->show();
+    LineEditContext context{w->state(), messages, -1};
+    const DialogInstance remark = MakeDialog(13, context, w.get());
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_EQ(QApplication::activeModalWidget(), remark.view.get());
+        QWindow* dialog = remark.view->windowHandle();
+        // As a user sees it: on the screen, in its frame where a window manager draws one.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        remark.view->labelBox()->setFocus();
+        QTest::keyClick(dialog, Qt::Key_F1);
+        HelpViewer& help = w->helpViewer();
+        ASSERT_TRUE(help.isVisible());
+        EXPECT_EQ(help.CurrentPage(), help.TopicPage(440));
+        // Where a window manager draws the frame, once it has drawn it.
+        QTest::qWaitFor([&help] { return help.frameGeometry() != help.geometry(); }, 2000);
+        EXPECT_TRUE(remark.view->screen()->availableGeometry().contains(help.frameGeometry()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+
+        // While the help is open the dialog takes keys.
+        QTest::keyClick(dialog, 'a');
+        EXPECT_EQ(remark.view->labelBox()->text(), QStringLiteral("a"));
+
+        QTest::keyClick(help.windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(help.isVisible());
+        EXPECT_TRUE(remark.view->isVisible());
+        checked = true;
+        remark.view->reject();
+    });
+    remark.view->Run();
+    EXPECT_TRUE(checked);
+}
+
+// A dialog opened while the help is open does not block the help.
+TEST_F(MainWindowTest, HelpOpenBeforeADialogStillTakesKeys)
+{
+    w->show();
+    HelpViewer& help = w->helpViewer();
+    w->mnuHelpItem_Click(0);
+    ASSERT_TRUE(help.isVisible());
+    QDialog dialog(w.get());
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+        help.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+        QTest::keyClick(help.windowHandle(), Qt::Key_Escape);
+        EXPECT_FALSE(help.isVisible());
+        EXPECT_TRUE(dialog.isVisible());
+        checked = true;
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(MainWindowTest, HelpContentsShowsTheStartPage)
+{
+    w->show();
+    w->helpViewer().ShowTopic(310);
+    w->mnuHelpItem_Click(0);
+    EXPECT_TRUE(w->helpViewer().isVisible());
+    EXPECT_EQ(w->helpViewer().CurrentPage(), w->helpViewer().TopicPage(0));
 }
 
 // Waits for signal of sender, at most 30 s.
@@ -100,8 +236,9 @@ TEST(HelpTest, FullTextSearchFindsThePagesOfAWord)
 
 TEST(HelpTest, F1AsksForTheFocusedWindowsNumber)
 {
-    static int asked = -1;
-    InstallHelpKey([](int context) { asked = context; });
+    int asked = -1;
+    QObject owner;
+    InstallHelpKey(&owner, [&asked](int context) { asked = context; });
     QWidget dialog;
     SetHelpContext(&dialog, 310);
     auto* box = new QLabel(&dialog);
@@ -126,6 +263,19 @@ TEST(HelpTest, F1AsksForTheFocusedWindowsNumber)
     menu.setActiveAction(unnumbered);
     QApplication::sendEvent(&menu, &f1);
     EXPECT_EQ(asked, 0);
+}
+
+TEST_F(MainWindowTest, HelpAboutShowsTheBoxCaptionedWithTheProgramsName)
+{
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        box->close();
+    });
+    w->mnuHelpItem_Click(4);
+    EXPECT_EQ(caption, QStringLiteral("About Tolmar"));
 }
 
 TEST(AboutTest, SystemSummaryLines)
@@ -169,7 +319,7 @@ TEST(AboutTest, HiddenKeyTogglesTheHiddenFunctionsAndEnterCloses)
 {
     auto state = std::make_unique<EditorState>();
     frmAbout about(*state);
-    EXPECT_EQ(about.windowTitle(), "About Dazed/Uvavudoz Udovar");
+    EXPECT_EQ(about.windowTitle(), "About Tolmar");
     EXPECT_TRUE(about.lblNameVersion()->text().startsWith(QStringLiteral("Tolmar V3.10.00\nTLQ File Format V3.10")));
     EXPECT_EQ(about.cmdExit()->text(), "E&xit");
     about.show();

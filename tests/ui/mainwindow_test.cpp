@@ -10,12 +10,16 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPrintDialog>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <vector>
 
 namespace tolmar::test {
@@ -142,6 +146,57 @@ TEST_F(MainWindowTest, NewStartsTempFileInTheLastFolder)
     w->settings().SetApplPathName("/");
     w->mnuFileItem_Click(0);
     EXPECT_EQ(w->state().FilePath, "/temp.tlq");
+}
+
+// The windows that come up while `run` runs, as their kind and caption and text; each is
+// closed (a print dialog with Cancel) as soon as it shows.
+std::vector<std::string> WindowsShownBy(const std::function<void()>& run)
+{
+    std::vector<std::string> shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            shown.push_back("box " + FromQt(box->windowTitle()) + ": " + FromQt(box->text()));
+            box->accept();
+        } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+            shown.push_back("print dialog");
+            dialog->reject();
+        }
+    });
+    closer.start(10);
+    run();
+    return shown;
+}
+
+// Through the window's own menu and message box: a new application has no file beside
+// which its listing could be written, whatever lies under its name on the disk.
+TEST_F(MainWindowTest, PrintOfANeverSavedApplicationSaysWhyNothingPrints)
+{
+    w->SetMessageSink(nullptr);
+    RemarkSteps steps(w->state());
+    w->SetLineEditSteps(&steps);
+    w->settings().SetApplPathName(FromQt(dir.path()));
+    WriteApplicationFile(Path("temp.tlq"), 1); // left from an earlier session
+    w->show();
+    w->mnuFileItem_Click(0);
+    w->mnuEditItem_Click(0);
+    w->mnuEditItem_Click(0);
+    ASSERT_TRUE(w->mnuPrint()->isEnabled());
+
+    EXPECT_EQ(WindowsShownBy([&] { w->mnuPrint()->trigger(); }),
+              std::vector<std::string>{"box Print: Save the application before printing its listing."});
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("temp.TXT"))));
+
+    // Saved, it has its file: the print dialog comes.
+    w->mnuFileItem_Click(2);
+    EXPECT_EQ(WindowsShownBy([&] { w->mnuPrint()->trigger(); }), std::vector<std::string>{"print dialog"});
+
+    // So has an application opened from its file.
+    WriteApplicationFile(Path("demo.tlq"), 2);
+    w->InitEditor();
+    Open(Path("demo.tlq"));
+    EXPECT_EQ(WindowsShownBy([&] { w->mnuPrint()->trigger(); }), std::vector<std::string>{"print dialog"});
 }
 
 struct OpenCase {
@@ -620,6 +675,24 @@ TEST_F(MainWindowTest, FirstStartUsesTheDefaultPlacementAndStoresItAtClose)
     EXPECT_NEAR(now.Width, expected.Width, kTwipsPerPixel);
     w->close();
     EXPECT_EQ(EditorSettings().LoadWindowSettings(ScreenTwips()), now);
+}
+
+// What is stored is what is given back: the position of the window's frame and the size
+// inside it. Storing the outer size and restoring it as the inner one made the window
+// grow by its frame at every start.
+TEST_F(MainWindowTest, WindowComesBackWhereItWasClosedAfterEveryStart)
+{
+    const WindowPlacement closedAt{0, 90 * kTwipsPerPixel, 70 * kTwipsPerPixel, 500 * kTwipsPerPixel,
+                                   380 * kTwipsPerPixel};
+    StorePlacement(closedAt);
+    for (int start = 1; start <= 3; ++start) {
+        w = MakeWindow();
+        w->show();
+        EXPECT_EQ(w->pos(), QPoint(70, 90)) << start;
+        EXPECT_EQ(w->size(), QSize(500, 380)) << start;
+        w->close();
+        EXPECT_EQ(EditorSettings().LoadWindowSettings(ScreenTwips()), closedAt) << start;
+    }
 }
 
 TEST_F(MainWindowTest, ScreenCoveringPlacementStartsMaximisedAndRestoresToTheDefault)

@@ -107,15 +107,15 @@ TEST_F(SettingsTest, ASingleStoredSlotMovesDownWhenAFileIsAdded)
     EXPECT_EQ(settings.RecentFileName(), (std::array<std::string, 4>{"/x/new.tlq", "", "", "/x/old.tlq"}));
 }
 
-TEST_F(SettingsTest, LastFolderDefaultsToTheProgramsFolderWithoutWritingIt)
+TEST_F(SettingsTest, LastFolderDefaultsToTheGivenFolderWithoutWritingIt)
 {
-    settings.LoadApplPath("/opt/tolmar");
-    EXPECT_EQ(settings.ApplPathName(), "/opt/tolmar");
+    settings.LoadApplPath("/home/u/Documents");
+    EXPECT_EQ(settings.ApplPathName(), "/home/u/Documents");
     EXPECT_FALSE(QSettings(QStringLiteral("Tolmar"), QStringLiteral("Tolmar")).contains(QStringLiteral("Settings/ApplPathName")));
     settings.SetApplPathName("/home/u/apps");
     settings.SaveApplPath();
     EditorSettings again;
-    again.LoadApplPath("/opt/tolmar");
+    again.LoadApplPath("/home/u/Documents");
     EXPECT_EQ(again.ApplPathName(), "/home/u/apps");
 }
 

@@ -17,8 +17,8 @@ constexpr const char* kNoFilePattern = "12345678.123";
 void frmSayNo::Fill()
 {
     const SayNumberParm& r = Working<Record>();
-    // Opening a line says nothing of a missing folder: the line may be edited away from the
-    // machine that plays it. Choosing a path variable or a play option reports it.
+    // A missing folder is reported once while loading, by the step that shows the stored
+    // file, not also by the play option that opens the list.
     loading_ = true;
     for (int i = 0; i < 2; ++i) {
         chkPlay[i].checked = false;
@@ -38,7 +38,7 @@ void frmSayNo::Fill()
         GetListBoxPathVar(App(), cboPathVar[i], kVoicePath, r.PathVar[i]);
         if (cboPathVar[i].text != ListedText(r.PathVar[i].view()))
             SetFileListPath(App(), Messages(), filVoice[i], kVoicePath, r.PathVar[i], {});
-        ShowVoiceFolder(i, r.VoiceFile[i].value(), false);
+        ShowVoiceFolder(i, r.VoiceFile[i].value(), true);
     }
     GetListBoxPathVar(App(), cboPathVar[kNumberPath], 'C', r.PathVar[kNumberPath]);
     chkDisableHangup.checked = r.DisableHangup != 0;

@@ -30,9 +30,7 @@ void frmVoice::Fill()
     // the user is told which name was lost.
     if (State().EditLine && cboPathVar.text != ListedText(r.PathVar.view()))
         SetFileListPath(App(), Messages(), filVoice, kVoicePath, r.PathVar, {});
-    // Opening a line says nothing of a missing folder: the line may be edited away from the
-    // machine that plays it. Choosing a path variable reports it.
-    ShowFolderOf(r.VoiceFile[0].value(), false);
+    ShowFolderOf(r.VoiceFile[0].value(), true);
     lstSelectedVoice.items.clear();
     for (const FixedText<16>& file : r.VoiceFile)
         if (!file.isEmpty())

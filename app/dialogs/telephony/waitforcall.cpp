@@ -6,12 +6,7 @@ namespace tolmar {
 
 void frmWaitForCall::GetListBoxCallerIDTone(ComboBox& combo, Long toneIndex)
 {
-    combo.Clear();
-    for (const std::string& name : Names().SignallingName)
-        combo.AddItem(name);
-    // A tone outside the table (only a damaged file holds one) shows the first, so that OK
-    // never writes or lists a tone the table does not have.
-    combo.Select(toneIndex >= 0 && toneIndex < combo.ListCount() ? static_cast<int>(toneIndex) : 0);
+    GetListBoxNames(combo, Names().SignallingName, toneIndex, false);
     if (&combo == &cboCallerIDTone)
         cboCallerIDTone_Click();
 }

@@ -1,0 +1,50 @@
+#include "app/dialogs/variables/assignpath.h"
+
+#include "app/model/application.h"
+#include "app/model/nametables.h"
+
+namespace tolmar {
+
+void frmAssignPa::Fill()
+{
+    const AssignPathParm& r = Working<Record>();
+    // A damaged file can hold any path type; one outside 'A' to 'E' counts as never chosen.
+    const bool known = r.PathType == kNoPathType || (r.PathType >= 'A' && r.PathType <= 'E');
+    GetListBoxPath(App(), cboPath, 'A', known ? r.PathType : 0);
+    cboPath_Click();
+    const Long type = GetPathTypeNo(cboPath);
+    for (int k = 0; k < 2; ++k)
+        GetListBoxPathVar(App(), cboPathVar[k], type, r.PathVar[k]);
+}
+
+void frmAssignPa::SelectPath(int index)
+{
+    cboPath.Select(index);
+    cboPath_Click();
+}
+
+void frmAssignPa::cboPath_Click()
+{
+    for (ComboBox& c : cboPathVar)
+        GetListBoxPathVar(App(), c, GetPathTypeNo(cboPath), FixedText<28>{});
+}
+
+bool frmAssignPa::Accept(std::string& text)
+{
+    AssignPathParm r = Working<Record>();
+    // Without a chosen type the record would hold no path type and the list text would
+    // name none.
+    r.PathType = GetPathTypeNo(cboPath);
+    if (r.PathType == 0)
+        return Refuse(cboPath);
+    for (int k = 0; k < 2; ++k) {
+        if (cboPathVar[k].listIndex < 0)
+            return Refuse(cboPathVar[k]);
+        r.PathVar[k] = App().PathVar(r.PathType - 'A', GetListBoxPathVarNo(App(), cboPathVar[k], r.PathType)).Name;
+    }
+    Working<Record>() = r;
+    text += RTrimBlanks(Names().PathTypeName[r.PathType - 'A']) + ":  " + r.PathVar[0].value() + " = " + r.PathVar[1].value();
+    return true;
+}
+
+} // namespace tolmar
