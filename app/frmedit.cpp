@@ -557,12 +557,6 @@ void frmEdit::mnuHelpItem_Click(int Index)
 
 // ---- Compile, Print ----
 
-void frmEdit::ShowNotAvailable(const char* command)
-{
-    ShowMessage(std::string("The ") + command + " command is not available yet.", command, MsgButtons::Ok,
-                MsgIcon::Information);
-}
-
 void frmEdit::mnuCompile_Click()
 {
     tolmar::mnuCompile_Click(state_->app, *this);

@@ -47,8 +47,6 @@ public:
     EditorView& view() { return *this; }
     EditorSettings& settings() { return settings_; }
 
-    // A plain box for a command whose window is not part of the program yet.
-    void ShowNotAvailable(const char* command);
 
     // Sets every menu item's enabled state from the editor state: the one place that does.
     void UpdateMenus();

@@ -41,11 +41,6 @@ QtCommandDialogs::QtCommandDialogs(EditorState& state, MessageSink& messages, in
 {
 }
 
-bool QtCommandDialogs::HasDialog(int funcNo) const
-{
-    return FindDialog(funcNo) != nullptr;
-}
-
 void QtCommandDialogs::ShowDialog(int funcNo)
 {
     DialogInstance d = MakeDialog(funcNo, context_, parent_);

@@ -19,7 +19,6 @@ class QtCommandDialogs : public CommandDialogs {
 public:
     // `listIndex` is the main window's selected line, which a dialog opened for Modify shows.
     QtCommandDialogs(EditorState& state, MessageSink& messages, int listIndex, QWidget* parent);
-    bool HasDialog(int funcNo) const override;
     void ShowDialog(int funcNo) override;
 
 private:

@@ -122,11 +122,6 @@ void GetFuncParm(EditorState& state, MessageSink& messages, CommandDialogs& dial
     state.ParmOK = false;
     if (!IsFunctionNumber(funcNo))
         IllegalFunction(funcNo, "GetFuncParm");
-    if (!dialogs.HasDialog(funcNo)) {
-        messages.ShowMessage("The dialog of this function is not available yet.", Names().FuncName[funcNo].value(),
-                             MsgButtons::Ok, MsgIcon::Information);
-        return;
-    }
     // Every check runs, so the user learns in one go everything that is missing.
     const Application& app = state.app;
     bool ok = true;

@@ -21,13 +21,11 @@ bool DefinedDBTable(const Application& app, MessageSink& messages);
 class CommandDialogs {
 public:
     virtual ~CommandDialogs() = default;
-    virtual bool HasDialog(int funcNo) const = 0;
     virtual void ShowDialog(int funcNo) = 0;
 };
 
 // Clears ParmOK, runs every definition check of the function (one message per missing
-// kind of declaration) and shows its dialog when all pass. A function whose dialog the
-// program does not have yet says so and edits nothing.
+// kind of declaration) and shows its dialog when all pass.
 void GetFuncParm(EditorState& state, MessageSink& messages, CommandDialogs& dialogs, int funcNo);
 
 } // namespace tolmar

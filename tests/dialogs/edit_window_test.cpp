@@ -283,29 +283,5 @@ TEST_F(EditWindow, DeletingEveryLineDisablesWhatNeedsLines)
     EXPECT_TRUE(w->application().Changed);
 }
 
-TEST_F(EditWindow, ModifyOfALineWhoseDialogIsNotThereYetSaysSoAndKeepsTheLine)
-{
-    test::MakeEveryFunctionApp(w->application());
-    w->LinesChanged();
-    // A function whose dialog is still missing, whichever that is now.
-    int funcNo = -1;
-    for (int n = 0; n < kFuncCount && funcNo < 0; ++n)
-        if (IsFunctionNumber(n) && !FindDialog(n))
-            funcNo = n;
-    if (funcNo < 0)
-        GTEST_SKIP() << "every function has its dialog";
-    const int line = test::LineOfFunction(w->application(), funcNo);
-    const auto before = w->application().ListItems;
-    const auto buffer = w->application().FuncParmBuffer[line];
-    Select({}, line);
-    w->mnuEditItem_Click(2);
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_EQ(messages.shown[0].text, "The dialog of this function is not available yet.");
-    EXPECT_EQ(messages.shown[0].title, Names().FuncName[funcNo].value());
-    EXPECT_EQ(w->application().ListItems, before);
-    EXPECT_EQ(w->application().FuncParmBuffer[line], buffer);
-    EXPECT_FALSE(w->application().Changed);
-}
-
 } // namespace
 } // namespace tolmar

@@ -16,8 +16,6 @@ using test::EditFixture;
 class FakeDialogs : public CommandDialogs {
 public:
     std::vector<int> shown;
-    std::vector<int> missing;
-    bool HasDialog(int funcNo) const override { return std::find(missing.begin(), missing.end(), funcNo) == missing.end(); }
     void ShowDialog(int funcNo) override { shown.push_back(funcNo); }
 };
 
@@ -152,20 +150,6 @@ TEST(DefinitionChecks, TheRecordCountsNeedATableAndALongVariableEachOnItsOwn)
         GetFuncParm(*g.state, g.messages, dialogs, funcNo);
         EXPECT_EQ(dialogs.shown, std::vector<int>{funcNo});
     }
-}
-
-TEST(Dispatch, AFunctionWithoutItsDialogSaysSoAndEditsNothing)
-{
-    EditFixture f;
-    FakeDialogs dialogs;
-    dialogs.missing = {20};
-    f.state->ParmOK = true;
-    GetFuncParm(*f.state, f.messages, dialogs, 20);
-    EXPECT_FALSE(f.state->ParmOK);
-    ASSERT_EQ(f.messages.shown.size(), 1u);
-    EXPECT_EQ(f.messages.shown[0].text, "The dialog of this function is not available yet.");
-    EXPECT_EQ(f.messages.shown[0].title, "Wait for Key");
-    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST(Dispatch, ImpossibleFunctionNumbersAreInternalErrors)

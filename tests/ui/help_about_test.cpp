@@ -160,8 +160,9 @@ TEST_F(MainWindowTest, HelpFromACommandDialogLeavesTheDialogUsable)
         HelpViewer& help = w->helpViewer();
         ASSERT_TRUE(help.isVisible());
         EXPECT_EQ(help.CurrentPage(), help.TopicPage(440));
-        // Where a window manager draws the frame, once it has drawn it.
-        QTest::qWaitFor([&help] { return help.frameGeometry() != help.geometry(); }, 2000);
+        // Where a window manager draws the frame, once it has drawn it; without one the
+        // frame never changes and the wait simply ends.
+        static_cast<void>(QTest::qWaitFor([&help] { return help.frameGeometry() != help.geometry(); }, 2000));
         EXPECT_TRUE(remark.view->screen()->availableGeometry().contains(help.frameGeometry()));
         ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
 
