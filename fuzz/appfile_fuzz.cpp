@@ -1,5 +1,6 @@
 // Opens and inserts arbitrary bytes as an application file. Nothing a file holds may
-// crash the editor or end it, and whatever was opened must save and open again unchanged.
+// crash the editor or end it, whatever was opened must save and open again unchanged, and
+// an insert either takes the file's lines or changes nothing.
 //
 // The first input byte chooses how the rest is used: as a whole file, or behind a valid
 // "3.10", "3.09" or "3.08" header (the next two bytes are then its line count), so that
@@ -123,8 +124,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryFiles files;
     files.files["fuzz.tlq"] = FileOf(data, size);
 
-    Application& app = editor->open;
-    ClearApplication(app);
+    Application& app = editor->open; // empty: every run clears what it used
     std::string title = "Untitled", path;
     if (OpenFile(app, view, title, path, "fuzz.tlq", "fuzz.tlq", files)) {
         if (!SaveFile(app, view, "saved.tlq", true, 0, app.LineCount - 1, files))
@@ -138,17 +138,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail("save, open, save changed the file");
     }
 
-    // The target keeps growing across inputs until an insert is refused for its size.
+    // The file goes into an empty application and then once more into the application
+    // that holds it, at the position the last byte gives.
     Application& target = editor->target;
-    if (target.LineCount > 5000)
-        ClearApplication(target);
-    const int position = size > 0 ? int(data[size - 1]) % (target.LineCount + 2) - 1 : 0;
-    const int before = target.LineCount;
-    if (InsertFile(target, view, "fuzz.tlq", "fuzz.tlq", position, files)) {
-        if (int(target.ListItems.size()) != target.LineCount || target.LineCount < before)
-            Fail("the line list and the lines disagree after an insert");
-    } else if (target.LineCount != before) {
-        Fail("a refused insert changed the lines");
-    }
+    const auto insert = [&](int position) {
+        const int before = target.LineCount;
+        const bool inserted = InsertFile(target, view, "fuzz.tlq", "fuzz.tlq", position, files);
+        if (inserted) {
+            if (int(target.ListItems.size()) != target.LineCount || target.LineCount < before)
+                Fail("the line list and the lines disagree after an insert");
+        } else if (target.LineCount != before) {
+            Fail("a refused insert changed the lines");
+        }
+        return inserted;
+    };
+    if (insert(0))
+        insert(size > 0 ? int(data[size - 1]) % (target.LineCount + 2) - 1 : 0);
+
+    // Each run frees what it allocated, so that the fuzzer looks for leaks after any run
+    // that does not, instead of after every run and then, tired of it, never.
+    ClearApplication(app);
+    ClearApplication(target);
     return 0;
 }
