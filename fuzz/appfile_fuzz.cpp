@@ -98,12 +98,8 @@ Bytes FileOf(const std::uint8_t* data, std::size_t size)
 }
 
 struct Editor {
-    Editor()
-    {
-        ClearApplication(open);
-        ClearApplication(target);
-    }
-    Application open, target;
+    Editor() { ClearApplication(open); }
+    Application open;
 };
 
 } // namespace
@@ -138,26 +134,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail("save, open, save changed the file");
     }
 
-    // The file goes into an empty application and then once more into the application
-    // that holds it, at the position the last byte gives.
-    Application& target = editor->target;
-    const auto insert = [&](int position) {
-        const int before = target.LineCount;
-        const bool inserted = InsertFile(target, view, "fuzz.tlq", "fuzz.tlq", position, files);
-        if (inserted) {
-            if (int(target.ListItems.size()) != target.LineCount || target.LineCount < before)
-                Fail("the line list and the lines disagree after an insert");
-        } else if (target.LineCount != before) {
-            Fail("a refused insert changed the lines");
-        }
-        return inserted;
-    };
-    if (insert(0))
-        insert(size > 0 ? int(data[size - 1]) % (target.LineCount + 2) - 1 : 0);
+    // The file goes into the application once more, at the position the last byte gives:
+    // into its own lines when it opened, else into the empty application.
+    const int before = app.LineCount;
+    const int position = size > 0 ? int(data[size - 1]) % (before + 2) - 1 : 0;
+    if (InsertFile(app, view, "fuzz.tlq", "fuzz.tlq", position, files)) {
+        if (int(app.ListItems.size()) != app.LineCount || app.LineCount < before)
+            Fail("the line list and the lines disagree after an insert");
+    } else if (app.LineCount != before) {
+        Fail("a refused insert changed the lines");
+    }
 
     // Each run frees what it allocated, so that the fuzzer looks for leaks after any run
     // that does not, instead of after every run and then, tired of it, never.
     ClearApplication(app);
-    ClearApplication(target);
     return 0;
 }
