@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Whole-process time of Sndwarp against sox on the same two jobs: a 10-minute 16-bit
-# 8 kHz wave file to u-law, and a 10-minute 16-bit 44.1 kHz wave file to 8 kHz u-law.
+# Whole-process time of Sndwarp against sox on the same jobs: a 10-minute 16-bit 8 kHz
+# wave file to u-law, A-law and OKI 32K ADPCM (sox's "vox", the same 4-bit OKI family),
+# and a 10-minute 16-bit 44.1 kHz wave file to 8 kHz u-law.
 # Prints the median of ROUNDS runs of each, in milliseconds, and Sndwarp's share of sox's.
 #   bench/convert_vs_sox.sh [BUILD_DIR] [ROUNDS]     (default: build, 9)
 set -euo pipefail
@@ -43,5 +44,9 @@ compare() {
 echo "medians of $rounds runs, whole process"
 sox_args=("$work/in8k.wav" -t ul "$work/sox8k.ul")
 compare "8 kHz 16-bit wave -> u-law" "$work/in8k.wav" 5 8 "$work/ours8k.ulw" 2 8
+sox_args=("$work/in8k.wav" -t al "$work/sox8k.al")
+compare "8 kHz 16-bit wave -> A-law" "$work/in8k.wav" 5 8 "$work/ours8k.alw" 3 8
+sox_args=("$work/in8k.wav" -t vox "$work/sox8k.vox")
+compare "8 kHz 16-bit wave -> OKI 32K" "$work/in8k.wav" 5 8 "$work/ours8k.o32" 7 8
 sox_args=("$work/in44k.wav" -t ul -r 8000 "$work/sox44k.ul")
 compare "44.1 kHz 16-bit wave -> 8 kHz u-law" "$work/in44k.wav" 5 44 "$work/ours44k.ulw" 2 8

@@ -4,29 +4,35 @@
 #include "codecs.h"
 #include "pcm.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+
 namespace sndwarp {
+
+namespace {
+
+// A magnitude's 7-bit level depends only on its bits above the lowest four (no segment
+// keeps more mantissa than that), so the encoder looks the positive code up by them.
+constexpr auto kPositiveCodes = [] {
+    std::array<std::uint8_t, (32767 >> 4) + 1> codes{};
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const auto m = static_cast<unsigned>(i << 4);
+        const int segment = std::max(static_cast<int>(std::bit_width(m)) - 8, 0); // 0 below 256, 7 from 16384
+        const unsigned level = segment == 0 ? m >> 4 : (segment << 4) + ((m >> (segment + 3)) & 0x0F);
+        codes[i] = static_cast<std::uint8_t>(level ^ 0x55);
+    }
+    return codes;
+}();
+
+} // namespace
 
 std::uint8_t LinearToALaw(std::int16_t sample)
 {
     const int m = sample == -32768 ? 32767 : (sample < 0 ? -sample : sample);
-    int v;
-    if (m >= 16384)
-        v = 96 + (m >> 10);
-    else if (m >= 8192)
-        v = 80 + (m >> 9);
-    else if (m >= 4096)
-        v = 64 + (m >> 8);
-    else if (m >= 2048)
-        v = 48 + (m >> 7);
-    else if (m >= 1024)
-        v = 32 + (m >> 6);
-    else if (m >= 512)
-        v = 16 + (m >> 5);
-    else
-        v = m >> 4;
-    if (sample < 0)
-        v += 128;
-    return static_cast<std::uint8_t>(v ^ 0x55);
+    const int sign = sample < 0 ? 0x80 : 0;
+    return static_cast<std::uint8_t>(kPositiveCodes[static_cast<std::size_t>(m) >> 4] ^ sign);
 }
 
 std::int16_t ALawToLinear(std::uint8_t code)

@@ -9,9 +9,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
-#include <vector>
 
 namespace sndwarp {
 
@@ -150,15 +150,15 @@ std::int16_t Convert(ConvertJob& job)
     const BlockSizes sizes = SizeBlocks(job);
     job.ReadSize = sizes.Read;
     // Each buffer holds Largest 16-bit units, so even a stage that filled its whole
-    // capacity would stay inside it.
-    std::vector<std::uint16_t> bufferA(sizes.Largest);
-    std::vector<std::uint16_t> bufferB(sizes.Largest);
+    // capacity would stay inside it. They are cleared in one go rather than unit by unit.
+    const auto bufferA = std::make_unique<std::uint16_t[]>(sizes.Largest);
+    const auto bufferB = std::make_unique<std::uint16_t[]>(sizes.Largest);
 
     std::int16_t result = ResultOk;
     std::uint64_t written = 0;
     for (;;) {
         const std::uint32_t want = waveSource ? std::min(remaining, job.ReadSize) : job.ReadSize;
-        const std::int64_t got = sourceFile.Read(bufferA.data(), want);
+        const std::int64_t got = sourceFile.Read(bufferA.get(), want);
         if (got < 0) {
             result = ResultReadSource;
             break;
@@ -166,26 +166,26 @@ std::int16_t Convert(ConvertJob& job)
         if (got == 0)
             break;
 
-        job.StageIn = bufferA.data();
+        job.StageIn = bufferA.get();
         job.StageInCount = static_cast<std::uint32_t>(got) / 2; // an odd last byte is dropped
-        job.StageOut = bufferB.data();
+        job.StageOut = bufferB.get();
         job.StageCapacity = sizes.Expand;
         ExpandToLinear(job);
 
-        job.StageIn = bufferB.data();
+        job.StageIn = bufferB.get();
         job.StageInCount = job.StageOutCount;
-        job.StageOut = bufferA.data();
+        job.StageOut = bufferA.get();
         job.StageCapacity = sizes.Resample;
         ConvertRate(job);
 
-        job.StageIn = bufferA.data();
+        job.StageIn = bufferA.get();
         job.StageInCount = job.StageOutCount;
-        job.StageOut = bufferB.data();
+        job.StageOut = bufferB.get();
         job.StageCapacity = sizes.Compress;
         CompressFromLinear(job);
 
         const std::size_t bytes = 2 * static_cast<std::size_t>(job.StageOutCount);
-        if (!targetFile.Write(bufferB.data(), bytes)) {
+        if (!targetFile.Write(bufferB.get(), bytes)) {
             result = ResultWriteTarget;
             break;
         }

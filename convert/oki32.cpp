@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 namespace sndwarp {
 namespace {
@@ -27,7 +28,7 @@ constexpr auto kNextIndex = [] {
 
 // Moves the estimate by about (2q + 1) x step / 8 for class q; the estimate is not
 // limited to 13 bits and wraps at 16 bits as the sum wraps at 32 bits.
-inline std::int32_t PredictorStep(std::int16_t& estimate, unsigned code, std::int32_t step)
+constexpr std::int32_t PredictorStep(std::int16_t& estimate, unsigned code, std::int32_t step)
 {
     const std::int32_t negative = -static_cast<std::int32_t>(code >> 3); // all ones for a negative code
     const std::int32_t m = ((static_cast<std::int32_t>(code & 7) * 2 + 1) * 8192 * step ^ negative) - negative;
@@ -37,29 +38,51 @@ inline std::int32_t PredictorStep(std::int16_t& estimate, unsigned code, std::in
     return sum;
 }
 
-// The thresholds of the magnitude classes by step index. Taking the step, half step and
-// quarter step in turn gives the largest class whose threshold the difference reaches,
-// since the step is at least its half and quarter together; comparing with all seven at
-// once is shorter work than three comparisons that wait on each other.
-constexpr auto kThreshold = [] {
-    std::array<std::array<std::int32_t, 8>, 49> threshold{};
+// What the encoder needs at one step index, in one 64-byte row: the thresholds of the
+// magnitude classes, and by code the estimate's move and the next index. Taking the step,
+// half step and quarter step in turn gives the largest class whose threshold the
+// difference reaches, since the step is at least its half and quarter together; comparing
+// with all seven at once is shorter work than three comparisons that wait on each other.
+// The move is the predictor step's whole-number part: the sum's low half never carries
+// into the estimate, so the encoder adds it without forming the sum.
+struct EncoderRow {
+    std::array<std::int16_t, 8> threshold;
+    std::array<std::int16_t, 16> move;
+    std::array<std::uint8_t, 16> next;
+};
+static_assert(sizeof(EncoderRow) == 64);
+
+constexpr auto kEncoderRows = [] {
+    std::array<EncoderRow, 49> rows{};
     for (std::size_t index = 0; index < 49; ++index) {
         const std::int32_t step = kStep[index];
+        EncoderRow& r = rows[index];
         for (std::int32_t q = 1; q < 8; ++q)
-            threshold[index][q] = (q >> 2) * step + ((q >> 1) & 1) * (step >> 1) + (q & 1) * (step >> 2);
+            r.threshold[q] = static_cast<std::int16_t>((q >> 2) * step + ((q >> 1) & 1) * (step >> 1) + (q & 1) * (step >> 2));
+        for (unsigned code = 0; code < 16; ++code) {
+            std::int16_t estimate = 0;
+            PredictorStep(estimate, code, step);
+            r.move[code] = estimate;
+            r.next[code] = static_cast<std::uint8_t>(kNextIndex[index][code]);
+        }
     }
-    return threshold;
+    return rows;
 }();
+
+// The code of sample x at the row's index, from the estimate before it.
+inline unsigned EncodeCode(const EncoderRow& r, std::int16_t estimate, std::int16_t x)
+{
+    const std::int32_t d = static_cast<std::int16_t>((x >> 3) - estimate);
+    const std::int32_t negative = d >> 31; // all ones for a negative difference
+    const std::int32_t magnitude = (d ^ negative) - negative;
+    const auto reaches = [magnitude, &r](std::size_t q) { return static_cast<unsigned>(magnitude >= r.threshold[q]); };
+    return (static_cast<unsigned>(negative) & 8) + (reaches(1) + reaches(2)) + (reaches(3) + reaches(4)) +
+           (reaches(5) + reaches(6) + reaches(7));
+}
 
 inline Oki32Coded Encode(Oki32Encoder& enc, std::int16_t x)
 {
-    const std::int32_t d = static_cast<std::int16_t>((x >> 3) - enc.Estimate);
-    const std::int32_t negative = d >> 31; // all ones for a negative difference
-    const std::int32_t magnitude = (d ^ negative) - negative;
-    const auto& t = kThreshold[enc.Index];
-    const auto reaches = [magnitude, &t](std::size_t q) { return static_cast<unsigned>(magnitude >= t[q]); };
-    const unsigned code = (static_cast<unsigned>(negative) & 8) + (reaches(1) + reaches(2)) +
-                          (reaches(3) + reaches(4)) + (reaches(5) + reaches(6) + reaches(7));
+    const unsigned code = EncodeCode(kEncoderRows[enc.Index], enc.Estimate, x);
     const std::int32_t sum = PredictorStep(enc.Estimate, code, kStep[enc.Index]);
     enc.Index = kNextIndex[enc.Index][code];
     return {static_cast<std::uint8_t>(code), sum};
@@ -93,9 +116,17 @@ std::int16_t Oki32Sample(std::int32_t sum)
 SpanCounts Oki32Encode(Oki32Encoder& enc, NibblePacker& packer, std::span<const std::int16_t> in,
                        std::span<std::uint16_t> out)
 {
-    Oki32Encoder s = enc;
-    const SpanCounts n = PackNibbles(packer, in, out, [&s](std::int16_t x) { return Encode(s, x).code; });
-    enc = s;
+    // The row stands for the index between samples, so each sample waits on one load.
+    const EncoderRow* row = &kEncoderRows[enc.Index];
+    std::int16_t estimate = enc.Estimate;
+    const SpanCounts n = PackNibbles(packer, in, out, [&row, &estimate](std::int16_t x) {
+        const unsigned code = EncodeCode(*row, estimate, x);
+        estimate = static_cast<std::int16_t>(estimate + row->move[code]);
+        row = &kEncoderRows[row->next[code]];
+        return code;
+    });
+    enc.Index = static_cast<std::int16_t>(row - kEncoderRows.data());
+    enc.Estimate = estimate;
     return n;
 }
 

@@ -1,5 +1,6 @@
 // Opens and inserts arbitrary bytes as an application file. Nothing a file holds may
-// crash the editor or end it, and whatever was opened must save and open again unchanged.
+// crash the editor or end it, whatever was opened must save and open again unchanged, and
+// an insert either takes the file's lines or changes nothing.
 //
 // The first input byte chooses how the rest is used: as a whole file, or behind a valid
 // "3.10", "3.09" or "3.08" header (the next two bytes are then its line count), so that
@@ -97,12 +98,8 @@ Bytes FileOf(const std::uint8_t* data, std::size_t size)
 }
 
 struct Editor {
-    Editor()
-    {
-        ClearApplication(open);
-        ClearApplication(target);
-    }
-    Application open, target;
+    Editor() { ClearApplication(open); }
+    Application open;
 };
 
 } // namespace
@@ -123,8 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryFiles files;
     files.files["fuzz.tlq"] = FileOf(data, size);
 
-    Application& app = editor->open;
-    ClearApplication(app);
+    Application& app = editor->open; // empty: every run clears what it used
     std::string title = "Untitled", path;
     if (OpenFile(app, view, title, path, "fuzz.tlq", "fuzz.tlq", files)) {
         if (!SaveFile(app, view, "saved.tlq", true, 0, app.LineCount - 1, files))
@@ -138,17 +134,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail("save, open, save changed the file");
     }
 
-    // The target keeps growing across inputs until an insert is refused for its size.
-    Application& target = editor->target;
-    if (target.LineCount > 5000)
-        ClearApplication(target);
-    const int position = size > 0 ? int(data[size - 1]) % (target.LineCount + 2) - 1 : 0;
-    const int before = target.LineCount;
-    if (InsertFile(target, view, "fuzz.tlq", "fuzz.tlq", position, files)) {
-        if (int(target.ListItems.size()) != target.LineCount || target.LineCount < before)
+    // The file goes into the application once more, at the position the last byte gives:
+    // into its own lines when it opened, else into the empty application.
+    const int before = app.LineCount;
+    const int position = size > 0 ? int(data[size - 1]) % (before + 2) - 1 : 0;
+    if (InsertFile(app, view, "fuzz.tlq", "fuzz.tlq", position, files)) {
+        if (int(app.ListItems.size()) != app.LineCount || app.LineCount < before)
             Fail("the line list and the lines disagree after an insert");
-    } else if (target.LineCount != before) {
+    } else if (app.LineCount != before) {
         Fail("a refused insert changed the lines");
     }
+
+    // Each run frees what it allocated, so that the fuzzer looks for leaks after any run
+    // that does not, instead of after every run and then, tired of it, never.
+    ClearApplication(app);
     return 0;
 }

@@ -33,6 +33,13 @@ void TakeOver(Application& app, ParsedFile& file)
     // Assigning into the strings already there reuses their storage.
     app.ListItems.resize(file.LineCount());
     for (std::size_t i = 0; i < file.LineCount(); ++i) {
+        // The parameter slots lie a kilobyte apart in ten megabytes that are mostly out of
+        // the cache; asking for the slot sixteen lines ahead keeps the copies from waiting.
+        if (i + 16 < file.LineCount()) {
+            const Byte* slot = app.FuncParmBuffer[i + 16].data();
+            __builtin_prefetch(slot, 1);
+            __builtin_prefetch(slot + 64, 1);
+        }
         StoreParsedLine(app, static_cast<int>(i), file, i);
         file.ListText(i, app.ListItems[i]);
     }

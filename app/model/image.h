@@ -43,9 +43,10 @@ template <class T, std::size_t N> struct IsArray<std::array<T, N>> : std::true_t
 
 } // namespace image_detail
 
-// The image length of a record type.
+// The image length of a record type, always worked out by the compiler: a record as
+// large as the file header would otherwise be built and walked on every call.
 template <class T>
-constexpr std::size_t ImageSizeOf()
+consteval std::size_t ImageSizeOf()
 {
     using namespace image_detail;
     if constexpr (std::is_same_v<T, Long>) {

@@ -5,6 +5,7 @@
 #include "oki32.h"
 #include "rhetorex32.h"
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <string>
@@ -199,6 +200,57 @@ TEST(Oki32, PiecesStartAfreshAtEveryCall)
     // piece's mean has been taken out decodes as it would in a call of its own.
     EXPECT_EQ(Decode(kOki32, words, 24), inOne);
     EXPECT_NE(Decode(kOki32, words, 13), inOne);
+}
+
+// The encoder against the rule as written, sample by sample: the step, half step and
+// quarter step taken in turn, the predictor sum wrapping at 32 bits, the index limited.
+// The codes are compared packed, on material that reaches every class and both ends.
+TEST(Oki32, EncodesAsTheStepByStepRule)
+{
+    constexpr int kSteps[49] = {16,  17,  19,  21,  23,  25,  28,  31,  34,  37,  41,  45,   50,   55,   60,   66,   73,
+                                80,  88,  97,  107, 118, 130, 143, 157, 173, 190, 209, 230,  253,  279,  307,  337,  371,
+                                408, 449, 494, 544, 598, 658, 724, 796, 876, 963, 1060, 1166, 1282, 1411, 1552};
+    constexpr int kChange[8] = {-1, -1, -1, -1, 2, 4, 6, 8};
+    Samples16 input = VariedSignal(12000);
+    for (int i = 0; i < 3000; ++i) // full-scale swings that hold the largest steps
+        input.push_back(static_cast<std::int16_t>(i % 7 < 3 ? 32767 : -32768));
+
+    int index = 0;
+    std::int16_t estimate = 0;
+    std::vector<int> codes;
+    for (const std::int16_t x : input) {
+        const int step = kSteps[index];
+        int code = 0;
+        int d = static_cast<std::int16_t>((x >> 3) - estimate);
+        if (d < 0) {
+            code = 8;
+            d = -d;
+        }
+        if (d >= step) {
+            code += 4;
+            d -= step;
+        }
+        int h = step >> 1;
+        if (d >= h) {
+            code += 2;
+            d -= h;
+        }
+        h >>= 1;
+        if (d >= h)
+            code += 1;
+        const int q = code & 7;
+        const std::int32_t m = (q * 1024 + 512) * step * 16;
+        const auto sum = static_cast<std::uint32_t>(estimate) * 65536u +
+                         static_cast<std::uint32_t>(code & 8 ? -m : m);
+        estimate = static_cast<std::int16_t>(static_cast<std::int32_t>(sum) >> 16);
+        index = std::clamp(index + kChange[q], 0, 48);
+        codes.push_back(code);
+    }
+    Bytes expected;
+    for (std::size_t i = 0; i < codes.size(); i += 2)
+        expected.push_back(static_cast<std::uint8_t>(codes[i] << 4 | codes[i + 1]));
+
+    EXPECT_EQ(AsBytes(Encode(kOki32, input)), expected);
 }
 
 TEST(Oki32, TheStepIndexStaysWithinTheTable)

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -74,6 +75,29 @@ TEST(ALaw, EncodesAndDecodesTheGivenVectorsWithItsOwnSign)
         EXPECT_EQ(LinearToALaw(static_cast<std::int16_t>(sample)), code) << sample;
     for (auto [sample, code] : {CodeVector{8, 0x55}, {-8, 0xD5}, {32256, 0x2A}, {-32256, 0xAA}})
         EXPECT_EQ(ALawToLinear(static_cast<std::uint8_t>(code)), sample) << code;
+}
+
+// The compressor's code for every 16-bit sample, against the rule level by level: the
+// highest level whose lower bound the magnitude reaches, and the step within it.
+TEST(ALaw, EncodesEverySampleByItsLevel)
+{
+    struct Level {
+        int from, base, shift;
+    };
+    constexpr Level kLevels[] = {{16384, 96, 10}, {8192, 80, 9}, {4096, 64, 8}, {2048, 48, 7},
+                                 {1024, 32, 6},   {512, 16, 5},  {0, 0, 4}};
+    for (int sample = -32768; sample <= 32767; ++sample) {
+        const int m = sample == -32768 ? 32767 : std::abs(sample);
+        int v = 0;
+        for (const Level& level : kLevels) {
+            if (m >= level.from) {
+                v = level.base + (m >> level.shift);
+                break;
+            }
+        }
+        const int code = ((sample < 0 ? 128 : 0) + v) ^ 0x55;
+        ASSERT_EQ(LinearToALaw(static_cast<std::int16_t>(sample)), code) << sample;
+    }
 }
 
 // Every code's decoded level encodes back to the same code: the segment and mantissa
