@@ -283,5 +283,48 @@ TEST_F(EditWindow, DeletingEveryLineDisablesWhatNeedsLines)
     EXPECT_TRUE(w->application().Changed);
 }
 
+// Every line of the every-function application, opened by Modify through the real
+// dialog windows and accepted with Enter on Ok, comes back unchanged: the widgets lose
+// no field the models keep, a second pass writes the list texts of the first, and the
+// application still compiles.
+TEST_F(EditWindow, EveryLineModifiedThroughItsWindowAndAcceptedUnchangedStaysTheSame)
+{
+    test::MakeEveryFunctionApp(w->application());
+    w->state().Phase = EditorPhase::FileRead;
+    w->LinesChanged();
+    w->UpdateMenus();
+    const Application& app = w->application();
+    const std::vector<ParmBuffer> buffers(app.FuncParmBuffer.begin(), app.FuncParmBuffer.begin() + app.LineCount);
+    const auto modifyEveryLine = [&] {
+        for (int line = 0; line < app.LineCount; ++line) {
+            Select({line}, line);
+            {
+                ModalScript script({[](QWidget* d) {
+                    auto* view = qobject_cast<CommandDialogView*>(d);
+                    ASSERT_NE(view, nullptr);
+                    Key(view->okButton(), Qt::Key_Return, "\r");
+                }});
+                w->lstEdit_KeyPress(13);
+            }
+            const int funcNo = app.Lines[line].FuncNo;
+            const auto used = static_cast<std::size_t>(FuncRecLen(funcNo));
+            EXPECT_EQ(std::vector<Byte>(app.FuncParmBuffer[line].begin(), app.FuncParmBuffer[line].begin() + used),
+                      std::vector<Byte>(buffers[line].begin(), buffers[line].begin() + used))
+                << "function " << funcNo;
+        }
+        return app.ListItems;
+    };
+    const std::vector<std::string> first = modifyEveryLine();
+    EXPECT_EQ(modifyEveryLine(), first);
+    EXPECT_EQ(messages.beeps, 0);
+    for (const test::ShownMessage& m : messages.shown)
+        EXPECT_EQ(m.title, "Path not found") << m.text;
+    messages.shown.clear();
+    w->mnuCompile_Click();
+    EXPECT_TRUE(w->application().Compiled);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Successfully compilation...");
+}
+
 } // namespace
 } // namespace tolmar
