@@ -326,5 +326,57 @@ TEST_F(EditWindow, EveryLineModifiedThroughItsWindowAndAcceptedUnchangedStaysThe
     EXPECT_EQ(messages.shown[0].text, "Successfully compilation...");
 }
 
+// A new line of every function, added through the chooser and its dialog window with
+// what the dialog offers, a label typed only where Ok refuses without one, compiles in
+// the every-function application: what a dialog writes for a new line is what the
+// compiler accepts, and every label it writes is resolved.
+TEST_F(EditWindow, ANewLineOfEveryFunctionAsTheDialogOffersItCompiles)
+{
+    test::MakeEveryFunctionApp(w->application());
+    w->state().Phase = EditorPhase::FileRead;
+    w->LinesChanged();
+    w->UpdateMenus();
+    w->state().HiddenFuncsFlag = true; // CT Bus Connect and Prototype too
+    const Application& app = w->application();
+    std::vector<int> notAdded;
+    for (const int funcNo : DialogFunctions()) {
+        const QString name = ToQt(RTrimBlanks(NullToSpace(Names().FuncName[funcNo].view())));
+        ModalScript script({Choose(name),
+                            [&](QWidget* d) {
+                                auto* view = qobject_cast<CommandDialogView*>(d);
+                                ASSERT_NE(view, nullptr) << funcNo;
+                                for (int tries = 0; tries < 20 && view->isVisible(); ++tries) {
+                                    Key(view->okButton(), Qt::Key_Return, "\r");
+                                    if (!view->isVisible())
+                                        break;
+                                    QWidget* focus = view->focusWidget();
+                                    auto* combo = qobject_cast<QComboBox*>(focus);
+                                    if (!combo && focus)
+                                        combo = qobject_cast<QComboBox*>(focus->parentWidget());
+                                    auto* box = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(focus);
+                                    if (!box)
+                                        break; // a list to fill: the line is not added
+                                    box->selectAll();
+                                    Type(box, combo ? QStringLiteral("L0") : QString::number(tries + 1));
+                                }
+                                if (view->isVisible()) {
+                                    notAdded.push_back(funcNo);
+                                    view->reject();
+                                }
+                            }});
+        w->mnuEditItem_Click(0);
+    }
+    // Variable Export needs a variable chosen into its list, Voice a file in a folder
+    // that the application's Voice path does not have on this machine.
+    EXPECT_EQ(notAdded, (std::vector<int>{17, 18}));
+    ASSERT_EQ(app.LineCount, 2 * 52 - static_cast<int>(notAdded.size()));
+    messages.shown.clear();
+    messages.beeps = 0;
+    w->mnuCompile_Click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Successfully compilation...");
+    EXPECT_TRUE(app.Compiled);
+}
+
 } // namespace
 } // namespace tolmar
