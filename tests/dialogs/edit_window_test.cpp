@@ -8,6 +8,7 @@
 #include "app/model/nametables.h"
 #include "app/qtui.h"
 #include "tests/support/core_support.h"
+#include "tests/support/damaged_records.h"
 #include "tests/support/every_function.h"
 
 #include <QApplication>
@@ -376,6 +377,34 @@ TEST_F(EditWindow, ANewLineOfEveryFunctionAsTheDialogOffersItCompiles)
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].text, "Successfully compilation...");
     EXPECT_TRUE(app.Compiled);
+}
+
+// The dialog windows over records a damaged file may bring: every line, its record
+// damaged again and again, opened by Modify and answered with Ok (and Cancel where Ok is
+// refused), never ends the program and leaves a list text for every line.
+TEST_F(EditWindow, EveryDialogWindowOpensAndAnswersOverDamagedRecords)
+{
+    test::MakeEveryFunctionApp(w->application());
+    w->state().Phase = EditorPhase::FileRead;
+    w->LinesChanged();
+    w->UpdateMenus();
+    Application& app = w->application();
+    std::mt19937 random(7);
+    for (int round = 0; round < 12; ++round) {
+        for (int line = 0; line < app.LineCount; ++line) {
+            test::DamageLine(app, line, random);
+            Select({line}, line);
+            ModalScript script({[](QWidget* d) {
+                auto* view = qobject_cast<CommandDialogView*>(d);
+                ASSERT_NE(view, nullptr);
+                Key(view->okButton(), Qt::Key_Return, "\r");
+                if (view->isVisible())
+                    view->reject();
+            }});
+            w->lstEdit_KeyPress(13);
+        }
+    }
+    EXPECT_EQ(w->lstEdit()->count(), app.LineCount);
 }
 
 } // namespace
