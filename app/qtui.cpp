@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QMimeDatabase>
 
@@ -23,6 +24,29 @@ std::string PathFromQt(const QString& path)
     const QByteArray b = QFile::encodeName(path);
     return {b.constData(), static_cast<std::size_t>(b.size())};
 }
+
+namespace {
+
+int MessageBoxTitleWidth(const QMessageBox& box)
+{
+    // Title bars draw their text in bold beside an icon and three buttons, which take
+    // about six line heights.
+    QFont bold = box.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(box.windowTitle()) + 6 * metrics.height();
+}
+
+// A box is as wide as its text and buttons; with a short text ("Successfully
+// compilation...") the window manager would cut the title down to "Compile ...ormation".
+void KeepTitleReadable(QMessageBox& box)
+{
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(MessageBoxTitleWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+} // namespace
 
 MsgResult QtMessageSink::ShowMessage(const std::string& text, const std::string& title,
                                      MsgButtons buttons, MsgIcon icon)
@@ -44,6 +68,7 @@ MsgResult QtMessageSink::ShowMessage(const std::string& text, const std::string&
     case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case MsgButtons::YesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
     }
+    KeepTitleReadable(box);
     switch (box.exec()) {
     case QMessageBox::Cancel: return MsgResult::Cancel;
     case QMessageBox::Retry: return MsgResult::Retry;

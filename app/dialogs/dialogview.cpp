@@ -163,6 +163,10 @@ QComboBox* CommandDialogView::Combo(ComboBox& combo, std::function<void(int)> ch
         b->box = &combo;
         widget->lineEdit()->installEventFilter(this);
         filtered_[widget->lineEdit()] = b.get();
+        // The keyboard's keys reach the combo, which hands them to its line edit without
+        // passing that edit's event filters: they are filtered here too.
+        widget->installEventFilter(this);
+        filtered_[widget] = b.get();
         connect(widget->lineEdit(), &QLineEdit::textEdited, this, [this, &combo](const QString& text) {
             combo.SetText(FromBox(text));
             AfterModelChange();
@@ -418,7 +422,10 @@ bool CommandDialogView::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
-    return FilterKey(*static_cast<QLineEdit*>(watched), b.box->filter, *key, [this] { messages_.Beep(); });
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (!edit)
+        edit = static_cast<QComboBox*>(watched)->lineEdit();
+    return FilterKey(*edit, b.box->filter, *key, [this] { messages_.Beep(); });
 }
 
 } // namespace tolmar

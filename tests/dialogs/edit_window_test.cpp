@@ -8,6 +8,7 @@
 #include "app/model/nametables.h"
 #include "app/qtui.h"
 #include "tests/support/core_support.h"
+#include "tests/support/damaged_records.h"
 #include "tests/support/every_function.h"
 
 #include <QApplication>
@@ -281,6 +282,129 @@ TEST_F(EditWindow, DeletingEveryLineDisablesWhatNeedsLines)
     EXPECT_EQ(EditMenus(), "110000"); // Insert stays on, as after any delete
     EXPECT_FALSE(w->mnuFileItem(2)->isEnabled());
     EXPECT_TRUE(w->application().Changed);
+}
+
+// Every line of the every-function application, opened by Modify through the real
+// dialog windows and accepted with Enter on Ok, comes back unchanged: the widgets lose
+// no field the models keep, a second pass writes the list texts of the first, and the
+// application still compiles.
+TEST_F(EditWindow, EveryLineModifiedThroughItsWindowAndAcceptedUnchangedStaysTheSame)
+{
+    test::MakeEveryFunctionApp(w->application());
+    w->state().Phase = EditorPhase::FileRead;
+    w->LinesChanged();
+    w->UpdateMenus();
+    const Application& app = w->application();
+    const std::vector<ParmBuffer> buffers(app.FuncParmBuffer.begin(), app.FuncParmBuffer.begin() + app.LineCount);
+    const auto modifyEveryLine = [&] {
+        for (int line = 0; line < app.LineCount; ++line) {
+            Select({line}, line);
+            {
+                ModalScript script({[](QWidget* d) {
+                    auto* view = qobject_cast<CommandDialogView*>(d);
+                    ASSERT_NE(view, nullptr);
+                    Key(view->okButton(), Qt::Key_Return, "\r");
+                }});
+                w->lstEdit_KeyPress(13);
+            }
+            const int funcNo = app.Lines[line].FuncNo;
+            const auto used = static_cast<std::size_t>(FuncRecLen(funcNo));
+            EXPECT_EQ(std::vector<Byte>(app.FuncParmBuffer[line].begin(), app.FuncParmBuffer[line].begin() + used),
+                      std::vector<Byte>(buffers[line].begin(), buffers[line].begin() + used))
+                << "function " << funcNo;
+        }
+        return app.ListItems;
+    };
+    const std::vector<std::string> first = modifyEveryLine();
+    EXPECT_EQ(modifyEveryLine(), first);
+    EXPECT_EQ(messages.beeps, 0);
+    for (const test::ShownMessage& m : messages.shown)
+        EXPECT_EQ(m.title, "Path not found") << m.text;
+    messages.shown.clear();
+    w->mnuCompile_Click();
+    EXPECT_TRUE(w->application().Compiled);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Successfully compilation...");
+}
+
+// A new line of every function, added through the chooser and its dialog window with
+// what the dialog offers, a label typed only where Ok refuses without one, compiles in
+// the every-function application: what a dialog writes for a new line is what the
+// compiler accepts, and every label it writes is resolved.
+TEST_F(EditWindow, ANewLineOfEveryFunctionAsTheDialogOffersItCompiles)
+{
+    test::MakeEveryFunctionApp(w->application());
+    w->state().Phase = EditorPhase::FileRead;
+    w->LinesChanged();
+    w->UpdateMenus();
+    w->state().HiddenFuncsFlag = true; // CT Bus Connect and Prototype too
+    const Application& app = w->application();
+    std::vector<int> notAdded;
+    for (const int funcNo : DialogFunctions()) {
+        const QString name = ToQt(RTrimBlanks(NullToSpace(Names().FuncName[funcNo].view())));
+        ModalScript script({Choose(name),
+                            [&](QWidget* d) {
+                                auto* view = qobject_cast<CommandDialogView*>(d);
+                                ASSERT_NE(view, nullptr) << funcNo;
+                                for (int tries = 0; tries < 20 && view->isVisible(); ++tries) {
+                                    Key(view->okButton(), Qt::Key_Return, "\r");
+                                    if (!view->isVisible())
+                                        break;
+                                    QWidget* focus = view->focusWidget();
+                                    auto* combo = qobject_cast<QComboBox*>(focus);
+                                    if (!combo && focus)
+                                        combo = qobject_cast<QComboBox*>(focus->parentWidget());
+                                    auto* box = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(focus);
+                                    if (!box)
+                                        break; // a list to fill: the line is not added
+                                    box->selectAll();
+                                    Type(box, combo ? QStringLiteral("L0") : QString::number(tries + 1));
+                                }
+                                if (view->isVisible()) {
+                                    notAdded.push_back(funcNo);
+                                    view->reject();
+                                }
+                            }});
+        w->mnuEditItem_Click(0);
+    }
+    // Variable Export needs a variable chosen into its list, Voice a file in a folder
+    // that the application's Voice path does not have on this machine.
+    EXPECT_EQ(notAdded, (std::vector<int>{17, 18}));
+    ASSERT_EQ(app.LineCount, 2 * 52 - static_cast<int>(notAdded.size()));
+    messages.shown.clear();
+    messages.beeps = 0;
+    w->mnuCompile_Click();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Successfully compilation...");
+    EXPECT_TRUE(app.Compiled);
+}
+
+// The dialog windows over records a damaged file may bring: every line, its record
+// damaged again and again, opened by Modify and answered with Ok (and Cancel where Ok is
+// refused), never ends the program and leaves a list text for every line.
+TEST_F(EditWindow, EveryDialogWindowOpensAndAnswersOverDamagedRecords)
+{
+    test::MakeEveryFunctionApp(w->application());
+    w->state().Phase = EditorPhase::FileRead;
+    w->LinesChanged();
+    w->UpdateMenus();
+    Application& app = w->application();
+    std::mt19937 random(7);
+    for (int round = 0; round < 12; ++round) {
+        for (int line = 0; line < app.LineCount; ++line) {
+            test::DamageLine(app, line, random);
+            Select({line}, line);
+            ModalScript script({[](QWidget* d) {
+                auto* view = qobject_cast<CommandDialogView*>(d);
+                ASSERT_NE(view, nullptr);
+                Key(view->okButton(), Qt::Key_Return, "\r");
+                if (view->isVisible())
+                    view->reject();
+            }});
+            w->lstEdit_KeyPress(13);
+        }
+    }
+    EXPECT_EQ(w->lstEdit()->count(), app.LineCount);
 }
 
 } // namespace

@@ -469,6 +469,25 @@ TEST_F(Views, TypingGoesThroughTheFiltersAndEnterOnOkAccepts)
     EXPECT_EQ(messages.beeps, 1);
 }
 
+// The keyboard's keys reach an editable combo itself, not its line edit: they go through
+// the combo's filter all the same, and Enter there does not accept the dialog.
+TEST_F(Views, KeysReachingAComboItselfGoThroughItsFilter)
+{
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    PrepareNewLine(10); // Goto: one goto-label combo
+    WhenShown([&](CommandDialogView& v) {
+        auto* combo = v.findChildren<QComboBox*>().at(0);
+        Type(combo, "LOOP\"!123456789012\r"); // the quote is refused, the 16th character too
+        EXPECT_EQ(combo->currentText(), "LOOP!1234567890");
+        EXPECT_TRUE(v.isVisible());
+        v.okButton()->click();
+        EXPECT_FALSE(v.isVisible());
+    });
+    dialogs.ShowDialog(10);
+    EXPECT_EQ(messages.beeps, 3);
+    EXPECT_EQ(state->CurParmText, ListText(10, "", "LOOP!1234567890"));
+}
+
 TEST_F(Views, ARefusedOkKeepsTheDialogOpenWithTheFocusOnTheBox)
 {
     QtCommandDialogs dialogs(*state, messages, 0, nullptr);

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -87,6 +88,35 @@ TEST(FileDialogs, TellATypeByTheNameWithoutReadingTheFile)
         EXPECT_NE(type, QStringLiteral("(no dialog)"));
         EXPECT_FALSE(type.contains(QStringLiteral("PNG"), Qt::CaseInsensitive)) << type.toStdString();
     }
+}
+
+// The width a message box opens with, showing `title` over a short text.
+int MessageBoxWidth(const std::string& title)
+{
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        width = box->width();
+        box->accept();
+    });
+    QtMessageSink().ShowMessage("Successfully compilation...", title, MsgButtons::Ok, MsgIcon::Exclamation);
+    return width;
+}
+
+// A short text must not make the box so narrow that the window manager cuts its title.
+TEST(MessageBoxes, AreWideEnoughForTheirTitle)
+{
+    const int shortTitle = MessageBoxWidth("X");
+    const int longTitle = MessageBoxWidth("Compile Information Compile Information");
+    ASSERT_GT(shortTitle, 0);
+    EXPECT_GT(longTitle, shortTitle);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    // Beside the bold title the bar holds an icon and three buttons.
+    const QFontMetrics metrics(bold);
+    EXPECT_GE(longTitle, metrics.horizontalAdvance("Compile Information Compile Information") + 5 * metrics.height());
 }
 
 } // namespace
