@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QMimeDatabase>
 
@@ -22,6 +24,26 @@ std::string PathFromQt(const QString& path)
 {
     const QByteArray b = QFile::encodeName(path);
     return {b.constData(), static_cast<std::size_t>(b.size())};
+}
+
+int TitleWidth(const QString& title)
+{
+    // Window managers draw the caption bold, beside the window's icon and its buttons.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 6 * metrics.height();
+}
+
+void WidenForTitle(QMessageBox& box)
+{
+    // A message box sizes itself to its text alone, so a short text under a long title
+    // would leave the title cut short; an empty row as wide as the title prevents that.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    grid->addItem(new QSpacerItem(TitleWidth(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
 
 MsgResult QtMessageSink::ShowMessage(const std::string& text, const std::string& title,
@@ -44,6 +66,7 @@ MsgResult QtMessageSink::ShowMessage(const std::string& text, const std::string&
     case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case MsgButtons::YesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
     }
+    WidenForTitle(box);
     switch (box.exec()) {
     case QMessageBox::Cancel: return MsgResult::Cancel;
     case QMessageBox::Retry: return MsgResult::Retry;
