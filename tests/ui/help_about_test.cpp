@@ -12,7 +12,9 @@
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
+#include <QHelpIndexWidget>
 #include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
 #include <QTimer>
 #include <QKeyEvent>
 #include <QMenu>
@@ -140,6 +142,25 @@ TEST(HelpTest, EscapeAndTheCloseKeyCloseTheViewer)
         QTest::keySequence(viewer.windowHandle(), key);
         EXPECT_FALSE(viewer.isVisible()) << key.toString().toStdString();
     }
+}
+
+// Each help command puts the keys on its page: a keyboard user types the search text
+// at once, or walks the index or the contents with the arrow keys.
+TEST(HelpTest, EachHelpCommandGivesTheKeysToItsPage)
+{
+    HelpViewer viewer(HelpCollectionFile());
+    viewer.ShowSearch();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("goto"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(viewer.engine().searchEngine()->queryWidget()->searchInput(), QStringLiteral("goto"));
+
+    viewer.ShowIndex();
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(viewer.engine().indexWidget()));
+    viewer.ShowContents();
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(viewer.engine().contentWidget()));
+    viewer.ShowTopic(20);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(viewer.engine().contentWidget()));
 }
 
 // F1 in a command dialog opens the help beside it; the dialog still takes the user's
