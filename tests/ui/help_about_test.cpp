@@ -151,9 +151,13 @@ TEST(HelpTest, EachHelpCommandGivesTheKeysToItsPage)
     HelpViewer viewer(HelpCollectionFile());
     viewer.ShowSearch();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("goto"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(viewer.engine().searchEngine()->queryWidget()->searchInput(), QStringLiteral("goto"));
+    // (Typed, not searched: a search started while the index is still being built is not
+    // what this test is about.)
+    auto* text = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(viewer.engine().searchEngine()->queryWidget()->isAncestorOf(text));
+    QTest::keyClicks(text, QStringLiteral("goto"));
+    EXPECT_EQ(text->text(), QStringLiteral("goto"));
 
     viewer.ShowIndex();
     EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(viewer.engine().indexWidget()));
