@@ -8,8 +8,10 @@
 #include <QFileIconProvider>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QTreeView>
 
 #include <cstdlib>
 
@@ -108,6 +110,20 @@ public:
     }
 };
 
+// The detail columns (size, type, date) start narrower than what they show, which cut
+// their texts short in the middle; they take the width of their contents instead, and
+// the names the width that is left.
+void ShowWholeDetails(QFileDialog& dialog)
+{
+    if (auto* details = dialog.findChild<QTreeView*>()) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+}
+
 } // namespace
 
 QString RunFileDialog(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
@@ -119,6 +135,7 @@ QString RunFileDialog(QWidget* parent, const QString& caption, const QString& fo
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     TypesByName types;
     dialog.setIconProvider(&types);
+    ShowWholeDetails(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);

@@ -8,11 +8,15 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace tolmar {
 namespace {
@@ -87,6 +91,36 @@ TEST(FileDialogs, TellATypeByTheNameWithoutReadingTheFile)
         EXPECT_NE(type, QStringLiteral("(no dialog)"));
         EXPECT_FALSE(type.contains(QStringLiteral("PNG"), Qt::CaseInsensitive)) << type.toStdString();
     }
+}
+
+// Size, type and date show whole: none is cut short in the middle by a column too narrow.
+TEST(FileDialogs, DetailColumnsAreWideEnoughForWhatTheyShow)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("demo.tlq")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(84543, '\0'));
+    file.close();
+
+    std::vector<int> shortBy;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* details = dialog ? dialog->findChild<QTreeView*>() : nullptr;
+        if (!details)
+            return;
+        QTest::qWaitFor([details] { return details->model()->rowCount(details->rootIndex()) > 0; }, 5000);
+        QApplication::processEvents();
+        for (int column = 1; column < details->header()->count(); ++column)
+            shortBy.push_back(static_cast<QAbstractItemView*>(details)->sizeHintForColumn(column) -
+                              details->header()->sectionSize(column));
+        dialog->reject();
+    });
+    QtFileChooser applicationFiles;
+    QString path;
+    EXPECT_FALSE(applicationFiles.ChooseOpen(nullptr, dir.path(), path));
+    ASSERT_EQ(shortBy.size(), 3u);
+    for (std::size_t i = 0; i < shortBy.size(); ++i)
+        EXPECT_LE(shortBy[i], 0) << "column " << i + 1;
 }
 
 } // namespace
