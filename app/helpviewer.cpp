@@ -252,6 +252,10 @@ void HelpViewer::Present(int tab)
     show();
     raise();
     activateWindow();
+    // The keys go where the page shown asks for them: the search text on the search page.
+    // (The query widget hands its focus on to its text box.)
+    QWidget* start = tab == 2 ? engine_->searchEngine()->queryWidget() : tabs_->currentWidget();
+    start->setFocus(Qt::OtherFocusReason);
 }
 
 void HelpViewer::JoinModal(QWidget* modal)

@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileIconProvider>
+#include <QFontMetrics>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QTreeView>
 
 #include <cstdlib>
 
@@ -25,28 +28,25 @@ std::string PathFromQt(const QString& path)
     return {b.constData(), static_cast<std::size_t>(b.size())};
 }
 
-namespace {
-
-int MessageBoxTitleWidth(const QMessageBox& box)
+int TitleWidth(const QString& title)
 {
-    // Title bars draw their text in bold beside an icon and three buttons, which take
-    // about six line heights.
-    QFont bold = box.font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
-    return metrics.horizontalAdvance(box.windowTitle()) + 6 * metrics.height();
+    // Window managers draw the caption bold, beside the window's icon and its buttons.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 6 * metrics.height();
 }
 
-// A box is as wide as its text and buttons; with a short text ("Successfully
-// compilation...") the window manager would cut the title down to "Compile ...ormation".
-void KeepTitleReadable(QMessageBox& box)
+void WidenForTitle(QMessageBox& box)
 {
-    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
-        grid->addItem(new QSpacerItem(MessageBoxTitleWidth(box), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
-                      grid->rowCount(), 0, 1, grid->columnCount());
+    // A message box sizes itself to its text alone, so a short text under a long title
+    // would leave the title cut short; an empty row as wide as the title prevents that.
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    grid->addItem(new QSpacerItem(TitleWidth(box.windowTitle()), 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
 }
-
-} // namespace
 
 MsgResult QtMessageSink::ShowMessage(const std::string& text, const std::string& title,
                                      MsgButtons buttons, MsgIcon icon)
@@ -68,7 +68,7 @@ MsgResult QtMessageSink::ShowMessage(const std::string& text, const std::string&
     case MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case MsgButtons::YesNoCancel: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel); break;
     }
-    KeepTitleReadable(box);
+    WidenForTitle(box);
     switch (box.exec()) {
     case QMessageBox::Cancel: return MsgResult::Cancel;
     case QMessageBox::Retry: return MsgResult::Retry;
@@ -110,6 +110,20 @@ public:
     }
 };
 
+// The detail columns (size, type, date) start narrower than what they show, which cut
+// their texts short in the middle; they take the width of their contents instead, and
+// the names the width that is left.
+void ShowWholeDetails(QFileDialog& dialog)
+{
+    if (auto* details = dialog.findChild<QTreeView*>()) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column)
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    }
+}
+
 } // namespace
 
 QString RunFileDialog(QWidget* parent, const QString& caption, const QString& folder, const QString& filter,
@@ -121,6 +135,7 @@ QString RunFileDialog(QWidget* parent, const QString& caption, const QString& fo
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     TypesByName types;
     dialog.setIconProvider(&types);
+    ShowWholeDetails(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles().value(0);

@@ -7,6 +7,7 @@
 
 #include <utility>
 
+class QMessageBox;
 class QWidget;
 
 namespace tolmar {
@@ -19,6 +20,11 @@ inline std::string FromQt(const QString& s) { const QByteArray b = s.toLatin1();
 // that any file the dialogs offer can be opened; these convert them for the screen.
 QString PathToQt(const std::string& path);
 std::string PathFromQt(const QString& path);
+
+// The width a window needs for its whole caption to show in the title bar.
+int TitleWidth(const QString& title);
+// Makes a message box at least as wide as its caption needs.
+void WidenForTitle(QMessageBox& box);
 
 class QtMessageSink : public MessageSink {
 public:

@@ -179,9 +179,7 @@ TEST_F(WindowKeysTest, AltAndAnUnderlinedLetterPressesItsButtonFromTheFirstList)
     QWidget* first = listenView->lists->dir;
     first->setFocus();
     QTest::keyClick(first, Qt::Key_X, Qt::AltModifier);
-    for (int i = 0; i < 100 && listenView->isVisible(); ++i)
-        QTest::qWait(10);
-    EXPECT_FALSE(listenView->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !listenView->isVisible(); }, 10000));
     EXPECT_TRUE(listen->Closed());
 }
 

@@ -37,12 +37,11 @@ void Activate(QWidget& w)
     QApplication::setActiveWindow(&w);
 }
 
-// A button chosen by its letter shows itself pressed for a moment before it clicks.
+// A button chosen by its letter shows itself pressed for a moment before it clicks; on a
+// loaded machine that moment can stretch, so the wait is generous.
 bool ClosesSoon(const QWidget& w)
 {
-    for (int i = 0; i < 100 && w.isVisible(); ++i)
-        QTest::qWait(10);
-    return !w.isVisible();
+    return QTest::qWaitFor([&w] { return !w.isVisible(); }, 10000);
 }
 
 // Runs `user` on the modal dialog once it is shown, then closes what is left open.
@@ -106,8 +105,7 @@ TEST_F(Accelerators, DefineDialogsTakeTheirButtonsLettersFromTheNameBox)
     EXPECT_EQ(messages.beeps, 0);
     const int before = view.lstVariable->count();
     QTest::keyClick(view.txtName, Qt::Key_A, Qt::AltModifier);
-    for (int i = 0; i < 100 && view.lstVariable->count() == before; ++i)
-        QTest::qWait(10);
+    static_cast<void>(QTest::qWaitFor([&] { return view.lstVariable->count() != before; }, 10000));
     EXPECT_EQ(view.lstVariable->count(), before + 1);
     QTest::keyClick(view.txtName, Qt::Key_C, Qt::AltModifier);
     EXPECT_TRUE(ClosesSoon(view));

@@ -8,12 +8,16 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace tolmar {
 namespace {
@@ -117,6 +121,36 @@ TEST(MessageBoxes, AreWideEnoughForTheirTitle)
     // Beside the bold title the bar holds an icon and three buttons.
     const QFontMetrics metrics(bold);
     EXPECT_GE(longTitle, metrics.horizontalAdvance("Compile Information Compile Information") + 5 * metrics.height());
+}
+
+// Size, type and date show whole: none is cut short in the middle by a column too narrow.
+TEST(FileDialogs, DetailColumnsAreWideEnoughForWhatTheyShow)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("demo.tlq")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(84543, '\0'));
+    file.close();
+
+    std::vector<int> shortBy;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* details = dialog ? dialog->findChild<QTreeView*>() : nullptr;
+        if (!details)
+            return;
+        EXPECT_TRUE(QTest::qWaitFor([details] { return details->model()->rowCount(details->rootIndex()) > 0; }, 5000));
+        QApplication::processEvents();
+        for (int column = 1; column < details->header()->count(); ++column)
+            shortBy.push_back(static_cast<QAbstractItemView*>(details)->sizeHintForColumn(column) -
+                              details->header()->sectionSize(column));
+        dialog->reject();
+    });
+    QtFileChooser applicationFiles;
+    QString path;
+    EXPECT_FALSE(applicationFiles.ChooseOpen(nullptr, dir.path(), path));
+    ASSERT_EQ(shortBy.size(), 3u);
+    for (std::size_t i = 0; i < shortBy.size(); ++i)
+        EXPECT_LE(shortBy[i], 0) << "column " << i + 1;
 }
 
 } // namespace

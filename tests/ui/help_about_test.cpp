@@ -12,7 +12,9 @@
 #include <QHelpContentModel>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
+#include <QHelpIndexWidget>
 #include <QHelpSearchEngine>
+#include <QHelpSearchQueryWidget>
 #include <QTimer>
 #include <QKeyEvent>
 #include <QMenu>
@@ -140,6 +142,29 @@ TEST(HelpTest, EscapeAndTheCloseKeyCloseTheViewer)
         QTest::keySequence(viewer.windowHandle(), key);
         EXPECT_FALSE(viewer.isVisible()) << key.toString().toStdString();
     }
+}
+
+// Each help command puts the keys on its page: a keyboard user types the search text
+// at once, or walks the index or the contents with the arrow keys.
+TEST(HelpTest, EachHelpCommandGivesTheKeysToItsPage)
+{
+    HelpViewer viewer(HelpCollectionFile());
+    viewer.ShowSearch();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&viewer));
+    // (Typed, not searched: a search started while the index is still being built is not
+    // what this test is about.)
+    auto* text = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(viewer.engine().searchEngine()->queryWidget()->isAncestorOf(text));
+    QTest::keyClicks(text, QStringLiteral("goto"));
+    EXPECT_EQ(text->text(), QStringLiteral("goto"));
+
+    viewer.ShowIndex();
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(viewer.engine().indexWidget()));
+    viewer.ShowContents();
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(viewer.engine().contentWidget()));
+    viewer.ShowTopic(20);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(viewer.engine().contentWidget()));
 }
 
 // F1 in a command dialog opens the help beside it; the dialog still takes the user's
