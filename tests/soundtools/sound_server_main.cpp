@@ -9,7 +9,6 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -40,14 +39,20 @@ bool StartSoundServer()
     return Run(QStringLiteral("pactl"), {QStringLiteral("set-default-source"), QStringLiteral("sinkloop")});
 }
 
-void StopSoundServer(const QString& runtime)
+// Stops the server and removes the private folders once this process has ended. Stopping
+// it earlier races the sound client's own thread, which still holds its connection until
+// the process exits, and makes the client library abort after the tests have passed.
+void StopSoundServerAfterExit(const QString& runtime, const QString& home)
 {
+    int pid = 0;
     QFile pidFile(runtime + QStringLiteral("/pulse/pid"));
-    if (pidFile.open(QIODevice::ReadOnly)) {
-        const int pid = pidFile.readAll().trimmed().toInt();
-        if (pid > 0)
-            ::kill(pid, SIGTERM);
-    }
+    if (pidFile.open(QIODevice::ReadOnly))
+        pid = pidFile.readAll().trimmed().toInt();
+    const QString script = QStringLiteral("while kill -0 %1 2>/dev/null; do sleep 0.1; done; %2 rm -rf '%3'")
+                               .arg(QCoreApplication::applicationPid())
+                               .arg(pid > 0 ? QStringLiteral("kill %1; sleep 0.5;").arg(pid) : QString())
+                               .arg(home);
+    QProcess::startDetached(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
 }
 
 } // namespace
@@ -61,6 +66,7 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QTemporaryDir home;
+    home.setAutoRemove(false); // removed with the server, after this process
     const QString runtime = home.path() + QStringLiteral("/runtime");
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -73,10 +79,10 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     if (!serverUp) {
         std::fprintf(stderr, "The private sound server did not start (is pulseaudio installed?).\n");
+        StopSoundServerAfterExit(runtime, home.path());
         return 1;
     }
     const int result = RUN_ALL_TESTS();
-    if (!listing)
-        StopSoundServer(runtime);
+    StopSoundServerAfterExit(runtime, home.path());
     return result;
 }
