@@ -435,7 +435,7 @@ ParsedFile ParseApplicationFile(std::vector<Byte> bytes, const Application& app,
         }
         file.lastLine[f] = static_cast<int>(file.lines.size());
         file.lines.push_back(line);
-        file.records.push_back(record);
+        file.records.emplace_back(record, length);
         file.fileLine.push_back(i);
     }
     return file;

@@ -90,7 +90,7 @@ struct ParsedFile {
     tlq::Version version = tlq::Version::Other;
     FileHdrBuffer header;
     std::vector<const Byte*> lines;     // each kept line's FuncLine image
-    std::vector<const Byte*> records;   // each kept line's record image
+    std::vector<std::span<const Byte>> records; // each kept line's record image, FuncRecLen bytes
     std::vector<int> fileLine;          // each kept line's number in the file
     std::deque<std::array<Byte, tlq::kLargestUpgrade>> upgraded; // records converted from older layouts
     const Byte* listTexts = nullptr;    // the file's list texts, 180 bytes each

@@ -67,16 +67,16 @@ void VersionMessage(EditorView& view, const std::string& title, std::span<const 
 
 void StoreParsedLine(Application& app, int slot, const ParsedFile& file, std::size_t line)
 {
-    FuncLine& l = app.Lines[slot];
-    ReadImage(l, file.lines[line]);
-    std::memcpy(app.FuncParmBuffer[slot].data(), file.records[line], FuncRecLen(l.FuncNo));
+    ReadImage(app.Lines[slot], file.lines[line]);
+    const std::span<const Byte> record = file.records[line];
+    std::memcpy(app.FuncParmBuffer[slot].data(), record.data(), record.size());
 }
 
 void LoadLastRecords(Application& app, const ParsedFile& file)
 {
     for (int f = 0; f < kFuncCount; ++f) {
         if (file.lastLine[f] >= 0)
-            ReadImage(app.Working[f], file.records[file.lastLine[f]]);
+            ReadImage(app.Working[f], file.records[file.lastLine[f]].data());
     }
 }
 

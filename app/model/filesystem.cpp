@@ -108,21 +108,20 @@ public:
         if (::fstat(fd.get(), &st) != 0)
             return LastError();
         const std::size_t size = std::min<std::size_t>(maxBytes, static_cast<std::size_t>(st.st_size));
-        bytes.clear();
-        bytes.reserve(size);
-        // Read through a small buffer that stays in the cache and append from it, so the
-        // large one is written once rather than cleared first and then overwritten.
-        std::array<std::uint8_t, 128 * 1024> chunk;
-        while (bytes.size() < size) {
-            const ssize_t n = ::read(fd.get(), chunk.data(), std::min(chunk.size(), size - bytes.size()));
+        // Sized once and read straight into: every byte is copied once, by the kernel.
+        bytes.resize(size);
+        std::size_t got = 0;
+        while (got < size) {
+            const ssize_t n = ::read(fd.get(), bytes.data() + got, size - got);
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)
                 return LastError();
             if (n == 0)
                 break; // the file got shorter since fstat; what was read is what it holds
-            bytes.insert(bytes.end(), chunk.data(), chunk.data() + n);
+            got += static_cast<std::size_t>(n);
         }
+        bytes.resize(got);
         return {};
     }
 
