@@ -132,10 +132,9 @@ const Control* PathPair::Read(const Application& app, Long& pathType, FixedText<
     const Long t = GetPathTypeNo(cboPathType);
     if (t == 0)
         return &cboPathType;
-    if (cboPathVar.listIndex < 0)
+    if (!ReadPathVar(app, cboPathVar, t, name))
         return &cboPathVar;
     pathType = t;
-    name = app.PathVar(t - 'A', GetListBoxPathVarNo(app, cboPathVar, t)).Name;
     return nullptr;
 }
 

@@ -112,6 +112,35 @@ void ComboBox::SetText(std::string s)
     TextBox::SetText(std::move(s));
 }
 
+void ListBox::Insert(int at, std::string item)
+{
+    items.insert(items.begin() + at, std::move(item));
+    selected.resize(items.size() - 1);
+    selected.insert(selected.begin() + at, false);
+}
+
+void ListBox::Remove(int at)
+{
+    items.erase(items.begin() + at);
+    selected.resize(items.size() + 1);
+    selected.erase(selected.begin() + at);
+}
+
+void ListBox::Clear()
+{
+    items.clear();
+    selected.clear();
+    listIndex = -1;
+}
+
+void ListBox::Select(int index)
+{
+    ClearListBoxSelection(*this);
+    listIndex = index >= 0 && index < static_cast<int>(items.size()) ? index : -1;
+    if (listIndex >= 0)
+        selected[listIndex] = true;
+}
+
 void ClearListBoxSelection(ListBox& list)
 {
     list.selected.assign(list.items.size(), false);

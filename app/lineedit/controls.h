@@ -73,6 +73,14 @@ struct ListBox : Control {
     std::vector<std::string> items;
     std::vector<bool> selected;
     int listIndex = -1;
+
+    // The edits a dialog makes to its own list keep `selected` entry for entry with `items`.
+    void Insert(int at, std::string item); // at the end when `at` is the entry count
+    void Remove(int at);
+    void Clear();
+    // Makes entry `index` the one selected and current entry; -1 (or an index outside the
+    // list) leaves none.
+    void Select(int index);
 };
 
 // Deselects every item.

@@ -41,6 +41,9 @@ void GetListBoxLabel(const Application& app, ComboBox& combo, const FixedText<16
 // The combo's text without leading and trailing blanks into a label field; false when it
 // does not fit (more than 15 characters) or holds a control character.
 bool ReadLabel(const ComboBox& combo, FixedText<16>& label);
+// A required label given as blanks only counts as missing: true, and the box is emptied
+// so the user sees where the label belongs.
+bool RequiredLabelMissing(ComboBox& combo);
 std::string AppendLabelParm(const std::string& text, const std::string& prefix, const FixedText<16>& label);
 
 // ---- Path types, path variables, tables, numbers ----
@@ -48,6 +51,10 @@ void GetListBoxPath(const Application& app, ComboBox& combo, Long firstType, Lon
 Long GetPathTypeNo(const ComboBox& combo);
 void GetListBoxPathVar(const Application& app, ComboBox& combo, Long pathType, const FixedText<28>& name);
 int GetListBoxPathVarNo(const Application& app, const ComboBox& combo, Long pathType);
+// The declared name of the path variable chosen in `combo` (of path type `pathType`),
+// copied so it is stored exactly as declared; false while nothing is chosen, which only a
+// list without entries can leave.
+bool ReadPathVar(const Application& app, const ComboBox& combo, Long pathType, FixedText<28>& name);
 void GetListBoxDBTable(const Application& app, ComboBox& combo, const FixedText<16>& tableName);
 // The chosen table's name; false while the list has nothing selected (no table declared).
 bool ReadDBTable(const ComboBox& combo, FixedText<16>& tableName);

@@ -110,6 +110,14 @@ int GetListBoxPathVarNo(const Application& app, const ComboBox& combo, Long path
     return found;
 }
 
+bool ReadPathVar(const Application& app, const ComboBox& combo, Long pathType, FixedText<28>& name)
+{
+    if (combo.listIndex < 0)
+        return false;
+    name = app.PathVar(pathType - kFirstPathType, GetListBoxPathVarNo(app, combo, pathType)).Name;
+    return true;
+}
+
 void GetListBoxDBTable(const Application& app, ComboBox& combo, const FixedText<16>& tableName)
 {
     combo.Clear();

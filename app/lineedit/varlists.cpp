@@ -199,6 +199,14 @@ bool ReadLabel(const ComboBox& combo, FixedText<16>& label)
     return WriteField(label, TrimBlanks(combo.text));
 }
 
+bool RequiredLabelMissing(ComboBox& combo)
+{
+    if (!RTrimBlanks(combo.text).empty())
+        return false;
+    combo.SetText({});
+    return true;
+}
+
 std::string AppendLabelParm(const std::string& text, const std::string& prefix, const FixedText<16>& label)
 {
     const std::string value = label.value();

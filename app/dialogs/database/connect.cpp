@@ -6,15 +6,6 @@ namespace {
 constexpr Long kFirstSecond = 1;
 constexpr Long kMoreSeconds = 14; // 1 to 15
 
-// A required label of blanks only counts as missing and is emptied when reported.
-bool Missing(ComboBox& combo)
-{
-    if (!RTrimBlanks(combo.text).empty())
-        return false;
-    combo.SetText({});
-    return true;
-}
-
 } // namespace
 
 void frmConnectTbl::Fill()
@@ -28,9 +19,9 @@ void frmConnectTbl::Fill()
 
 bool frmConnectTbl::Accept(std::string& text)
 {
-    if (Missing(cboBusy))
+    if (RequiredLabelMissing(cboBusy))
         return Refuse(cboBusy);
-    if (Missing(cboLabel))
+    if (RequiredLabelMissing(cboLabel))
         return Refuse(cboLabel);
     DBConnectParm r = Working<Record>();
     if (!ReadTable(r.TableName, text))

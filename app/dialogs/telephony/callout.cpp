@@ -42,10 +42,8 @@ bool frmCallOut::Accept(std::string& text)
 {
     CallOutParm& r = Working<Record>();
     for (std::size_t i = 0; i < cboLabel.size(); ++i) {
-        if (kRequired[i] && RTrimBlanks(cboLabel[i].text).empty()) {
-            cboLabel[i].SetText({});
+        if (kRequired[i] && RequiredLabelMissing(cboLabel[i]))
             return Refuse(cboLabel[i]);
-        }
     }
     const Long rings = LeadingNumber(txtTimeout.text);
     if (RTrimBlanks(txtTimeout.text).empty() || txtTimeout.text.size() > kRingsWidth || rings < 1 || rings > 60)

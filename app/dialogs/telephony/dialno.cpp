@@ -30,10 +30,8 @@ void frmDialNo::chkWaitForDialTone_Click()
 bool frmDialNo::Accept(std::string& text)
 {
     DialNumberParm& r = Working<Record>();
-    if (chkWaitForDialTone.checked && RTrimBlanks(cboNoDialTone.text).empty()) {
-        cboNoDialTone.SetText({});
+    if (chkWaitForDialTone.checked && RequiredLabelMissing(cboNoDialTone))
         return Refuse(cboNoDialTone);
-    }
     Variable number;
     if (!cboVariable.Read(App(), number))
         return Refuse(cboVariable);

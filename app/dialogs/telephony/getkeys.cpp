@@ -71,10 +71,8 @@ void frmGetKey::chkTerminate_Click()
 bool frmGetKey::Accept(std::string& text)
 {
     GetKeysParm& r = Working<Record>();
-    if (RTrimBlanks(cboTimeout.text).empty()) {
-        cboTimeout.SetText({});
+    if (RequiredLabelMissing(cboTimeout))
         return Refuse(cboTimeout);
-    }
     Long timeout = 0;
     if (TrimBlanks(txtSec.text).empty() || !txtSec.Read(timeout))
         return Refuse(txtSec);

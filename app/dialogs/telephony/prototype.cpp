@@ -65,11 +65,8 @@ bool frmPrototype::Accept(std::string& text)
         return Refuse(*tooLong);
     const Long pathType = GetPathTypeNo(cboPath);
     std::array<FixedText<28>, 4> pathVars{};
-    for (std::size_t i = 0; pathType != 0 && i < cboPathVar.size(); ++i) {
-        // The declared name is copied, so it is stored exactly as declared.
-        if (cboPathVar[i].listIndex >= 0)
-            pathVars[i] = App().PathVar(pathType - 'A', GetListBoxPathVarNo(App(), cboPathVar[i], pathType)).Name;
-    }
+    for (std::size_t i = 0; pathType != 0 && i < cboPathVar.size(); ++i)
+        ReadPathVar(App(), cboPathVar[i], pathType, pathVars[i]); // an empty list leaves the name empty
     FixedText<16> table;
     if (!ReadDBTable(cboName, table))
         return Refuse(cboName);

@@ -39,10 +39,8 @@ bool frmRecordSound::Accept(std::string& text)
     Long recordSec = 0;
     if (!txtRecordSec.Read(recordSec))
         return Refuse(txtRecordSec);
-    if (TrimBlanks(cboLabel[2].text).empty()) {
-        cboLabel[2].SetText({});
+    if (RequiredLabelMissing(cboLabel[2]))
         return Refuse(cboLabel[2]);
-    }
     Long timeout = 0;
     if (txtTimeoutSec.text.empty() || !txtTimeoutSec.Read(timeout))
         return Refuse(txtTimeoutSec);

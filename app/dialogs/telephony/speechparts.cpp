@@ -5,14 +5,6 @@
 
 namespace tolmar {
 
-bool ReadPathVar(const Application& app, const ComboBox& combo, Long pathType, FixedText<28>& name)
-{
-    if (combo.listIndex < 0)
-        return false;
-    name = app.PathVar(pathType - 'A', GetListBoxPathVarNo(app, combo, pathType)).Name;
-    return true;
-}
-
 const std::string& YesNoText(bool yes)
 {
     return Names().YesNoName[yes ? 1 : 0];

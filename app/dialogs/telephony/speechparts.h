@@ -13,10 +13,6 @@ constexpr Long kNumberPath = 'C';
 constexpr Long kVoicePath = 'D';
 constexpr Long kGeneralPath = 'E';
 
-// The declared name of the path variable chosen in `combo` (of path type `pathType`);
-// false while nothing is chosen, which only a list without entries can leave.
-bool ReadPathVar(const Application& app, const ComboBox& combo, Long pathType, FixedText<28>& name);
-
 // The yes/no word of a flag as the list texts write it: "No " (with its blank) or "Yes".
 const std::string& YesNoText(bool yes);
 

@@ -68,9 +68,7 @@ void frmVoice::SelectFile(int index)
 {
     if (index < 0 || index >= static_cast<int>(filVoice.items.size()))
         return;
-    ClearListBoxSelection(filVoice);
-    filVoice.listIndex = index;
-    filVoice.selected[index] = true;
+    filVoice.Select(index);
 }
 
 std::string frmVoice::ChosenFile() const
@@ -109,16 +107,12 @@ void frmVoice::AddClick()
                                MsgIcon::Exclamation);
         return;
     }
-    entries.push_back(chosen);
-    lstSelectedVoice.selected.push_back(false);
+    lstSelectedVoice.Insert(static_cast<int>(entries.size()), chosen);
 }
 
 void frmVoice::SelectEntry(int index)
 {
-    ClearListBoxSelection(lstSelectedVoice);
-    lstSelectedVoice.listIndex = index >= 0 && index < static_cast<int>(lstSelectedVoice.items.size()) ? index : -1;
-    if (lstSelectedVoice.listIndex >= 0)
-        lstSelectedVoice.selected[lstSelectedVoice.listIndex] = true;
+    lstSelectedVoice.Select(index);
     cmdDelete.enabled = lstSelectedVoice.listIndex >= 0;
 }
 
@@ -127,7 +121,7 @@ void frmVoice::DeleteClick()
     if (lstSelectedVoice.listIndex < 0)
         Messages().Beep();
     else
-        lstSelectedVoice.items.erase(lstSelectedVoice.items.begin() + lstSelectedVoice.listIndex);
+        lstSelectedVoice.Remove(lstSelectedVoice.listIndex);
     SelectEntry(-1);
 }
 
@@ -136,7 +130,7 @@ void frmVoice::ClearClick()
     if (Messages().ShowMessage("Clear all the voice files ?", "Confirm clear", MsgButtons::OkCancel,
                                MsgIcon::Exclamation) != MsgResult::Ok)
         return;
-    lstSelectedVoice.items.clear();
+    lstSelectedVoice.Clear();
     SelectEntry(-1);
 }
 

@@ -30,10 +30,8 @@ void frmWaitForKey::chkTerminate_Click()
 bool frmWaitForKey::Accept(std::string& text)
 {
     WaitForKeyParm& r = Working<Record>();
-    if (RTrimBlanks(cboLabel[kTimeout].text).empty()) {
-        cboLabel[kTimeout].SetText({});
+    if (RequiredLabelMissing(cboLabel[kTimeout]))
         return Refuse(cboLabel[kTimeout]);
-    }
     Long timeout = 0;
     if (TrimBlanks(txtSec.text).empty() || !txtSec.Read(timeout))
         return Refuse(txtSec);

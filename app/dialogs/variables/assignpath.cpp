@@ -38,9 +38,8 @@ bool frmAssignPa::Accept(std::string& text)
     if (r.PathType == 0)
         return Refuse(cboPath);
     for (int k = 0; k < 2; ++k) {
-        if (cboPathVar[k].listIndex < 0)
+        if (!ReadPathVar(App(), cboPathVar[k], r.PathType, r.PathVar[k]))
             return Refuse(cboPathVar[k]);
-        r.PathVar[k] = App().PathVar(r.PathType - 'A', GetListBoxPathVarNo(App(), cboPathVar[k], r.PathType)).Name;
     }
     Working<Record>() = r;
     text += RTrimBlanks(Names().PathTypeName[r.PathType - 'A']) + ":  " + r.PathVar[0].value() + " = " + r.PathVar[1].value();

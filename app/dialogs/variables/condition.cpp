@@ -50,11 +50,7 @@ bool frmCondition::Accept(std::string& text)
     cboOperand2.TypeConstantsAs(r.Var[0].Type);
     if (!cboOperand2.Read(App(), r.Var[1]))
         return Refuse(cboOperand2);
-    if (RTrimBlanks(cboThen.text).empty()) {
-        cboThen.SetText({});
-        return Refuse(cboThen);
-    }
-    if (!ReadLabel(cboThen, r.Labels[0]))
+    if (RequiredLabelMissing(cboThen) || !ReadLabel(cboThen, r.Labels[0]))
         return Refuse(cboThen);
     if (!ReadLabel(cboElse, r.Labels[1]))
         return Refuse(cboElse);

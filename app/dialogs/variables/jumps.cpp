@@ -1,20 +1,6 @@
 #include "app/dialogs/variables/jumps.h"
 
 namespace tolmar {
-namespace {
-
-// A required label: blanks only count as none, and the box is emptied.
-bool ReadRequiredLabel(ComboBox& combo, FixedText<16>& label)
-{
-    if (RTrimBlanks(combo.text).empty()) {
-        combo.SetText({});
-        return false;
-    }
-    return ReadLabel(combo, label);
-}
-
-} // namespace
-
 void frmGoto::Fill()
 {
     GetListBoxLabel(App(), cboLabel, Working<Record>().Label);
@@ -23,7 +9,7 @@ void frmGoto::Fill()
 bool frmGoto::Accept(std::string& text)
 {
     LabelRef& r = Working<Record>();
-    if (!ReadRequiredLabel(cboLabel, r.Label))
+    if (RequiredLabelMissing(cboLabel) || !ReadLabel(cboLabel, r.Label))
         return Refuse(cboLabel);
     text += r.Label.value();
     return true;
@@ -39,7 +25,7 @@ void frmGosub::Fill()
 bool frmGosub::Accept(std::string& text)
 {
     GosubParm& r = Working<Record>();
-    if (!ReadRequiredLabel(cboLabel, r.GosubLabel.Label))
+    if (RequiredLabelMissing(cboLabel) || !ReadLabel(cboLabel, r.GosubLabel.Label))
         return Refuse(cboLabel);
     if (!ReadLabel(cboError, r.OnError.Label))
         return Refuse(cboError);

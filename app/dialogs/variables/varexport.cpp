@@ -8,36 +8,6 @@
 #include <algorithm>
 
 namespace tolmar {
-namespace {
-
-// A list box and its parallel type list change together, entry for entry.
-void InsertEntry(ListBox& list, int at, const std::string& text)
-{
-    list.items.insert(list.items.begin() + at, text);
-    list.selected.insert(list.selected.begin() + at, false);
-}
-
-void RemoveEntry(ListBox& list, int at)
-{
-    list.items.erase(list.items.begin() + at);
-    list.selected.erase(list.selected.begin() + at);
-}
-
-void Unselect(ListBox& list)
-{
-    ClearListBoxSelection(list);
-    list.listIndex = -1;
-}
-
-void SelectEntry(ListBox& list, int index)
-{
-    ClearListBoxSelection(list);
-    list.listIndex = index >= 0 && index < static_cast<int>(list.items.size()) ? index : -1;
-    if (list.listIndex >= 0)
-        list.selected[list.listIndex] = true;
-}
-
-} // namespace
 
 int frmVarExp::SelectedExport() const
 {
@@ -74,7 +44,7 @@ void frmVarExp::Fill()
     const VarExpParm& r = Working<Record>();
     for (ListBox* l : {&lstVariable, &lstDataType, &lstExpVariable, &lstExpDataType}) {
         l->items.clear();
-        Unselect(*l);
+        l->Select(-1);
     }
     lstDataType.enabled = lstExpDataType.enabled = false;
     for (const Variable& v : App().PrgHdr_Variable) {
@@ -84,8 +54,8 @@ void frmVarExp::Fill()
         const std::string name = ListedText(v.Name.view());
         const auto at = static_cast<int>(std::upper_bound(lstVariable.items.begin(), lstVariable.items.end(), name, ListOrderLess)
                                          - lstVariable.items.begin());
-        InsertEntry(lstVariable, at, name);
-        InsertEntry(lstDataType, at, SignedText(v.Type));
+        lstVariable.Insert(at, name);
+        lstDataType.Insert(at, SignedText(v.Type));
     }
     for (CheckBox* o : Options())
         o->checked = false;
@@ -96,8 +66,8 @@ void frmVarExp::Fill()
         if (v.Name.isEmpty())
             continue;
         const int at = static_cast<int>(lstExpVariable.items.size());
-        InsertEntry(lstExpVariable, at, ListedText(v.Name.view()));
-        InsertEntry(lstExpDataType, at, SignedText(v.Type));
+        lstExpVariable.Insert(at, ListedText(v.Name.view()));
+        lstExpDataType.Insert(at, SignedText(v.Type));
     }
     cmdDelete.enabled = false;
     GetListBoxNames(cboFieldSeparator, Names().FieldSeparatorName, r.FieldSeparator, true);
@@ -109,7 +79,7 @@ void frmVarExp::Fill()
 
 void frmVarExp::lstVariable_Click(int index)
 {
-    SelectEntry(lstVariable, index);
+    lstVariable.Select(index);
     if (lstVariable.listIndex >= 0)
         MarkType(optDataType, lstDataType.items[lstVariable.listIndex]);
 }
@@ -122,7 +92,7 @@ void frmVarExp::lstVariable_DblClick(int index)
 
 void frmVarExp::lstExpVariable_Click(int index)
 {
-    SelectEntry(lstExpVariable, index);
+    lstExpVariable.Select(index);
     if (lstExpVariable.listIndex >= 0)
         MarkType(optExpDataType, lstExpDataType.items[lstExpVariable.listIndex]);
     cmdDelete.enabled = SelectedExport() >= 0;
@@ -131,7 +101,7 @@ void frmVarExp::lstExpVariable_Click(int index)
 void frmVarExp::lstExpVariable_DblClick()
 {
     // The next Add appends rather than inserts.
-    Unselect(lstExpVariable);
+    lstExpVariable.Select(-1);
     cmdDelete.enabled = false;
 }
 
@@ -157,9 +127,9 @@ void frmVarExp::cmdAdd_Click()
     }
     const int selected = SelectedExport();
     const int at = selected >= 0 ? selected : count;
-    InsertEntry(lstExpVariable, at, lstVariable.items[chosen]);
-    InsertEntry(lstExpDataType, at, lstDataType.items[chosen]);
-    Unselect(lstExpVariable);
+    lstExpVariable.Insert(at, lstVariable.items[chosen]);
+    lstExpDataType.Insert(at, lstDataType.items[chosen]);
+    lstExpVariable.Select(-1);
     cmdDelete.enabled = false;
     MarkType(optExpDataType, lstDataType.items[chosen]);
 }
@@ -168,9 +138,9 @@ void frmVarExp::cmdDelete_Click()
 {
     const int selected = SelectedExport();
     if (selected >= 0) {
-        RemoveEntry(lstExpVariable, selected);
-        RemoveEntry(lstExpDataType, selected);
-        Unselect(lstExpVariable);
+        lstExpVariable.Remove(selected);
+        lstExpDataType.Remove(selected);
+        lstExpVariable.Select(-1);
     } else {
         Messages().Beep();
     }
@@ -184,7 +154,7 @@ void frmVarExp::cmdClear_Click()
                                MsgIcon::Exclamation) == MsgResult::Ok) {
         for (ListBox* l : {&lstExpVariable, &lstExpDataType}) {
             l->items.clear();
-            Unselect(*l);
+            l->Select(-1);
         }
         cmdDelete.enabled = false;
     }
@@ -202,11 +172,10 @@ bool frmVarExp::Accept(std::string& text)
         return Refuse(cboFieldSeparator);
     if (cboTextDelimiter.listIndex < 0)
         return Refuse(cboTextDelimiter);
-    if (cboPathVar.listIndex < 0)
+    if (!ReadPathVar(App(), cboPathVar, kPathTypeExport, r.ExportPath))
         return Refuse(cboPathVar);
     r.FieldSeparator = cboFieldSeparator.listIndex;
     r.TextDelimiter = cboTextDelimiter.listIndex;
-    r.ExportPath = App().PathVar(kPathTypeExport - 'A', GetListBoxPathVarNo(App(), cboPathVar, kPathTypeExport)).Name;
     // A typed name too long for its field, or holding a control character, is refused.
     if (!cboVariable.Read(App(), r.FileVar))
         return Refuse(cboVariable);
