@@ -2,6 +2,7 @@
 
 #include "app/model/application.h"
 #include "app/model/messages.h"
+#include "app/model/nametables.h"
 
 namespace tolmar {
 
@@ -136,6 +137,16 @@ const Control* PathPair::Read(const Application& app, Long& pathType, FixedText<
         return &cboPathVar;
     pathType = t;
     return nullptr;
+}
+
+const std::string& YesNoText(bool yes)
+{
+    return Names().YesNoName[yes ? 1 : 0];
+}
+
+std::string DisableHangupText(bool disabled)
+{
+    return " DHD=" + YesNoText(disabled);
 }
 
 std::string ListTextHead(const FixedText<16>& label, const std::string& funcColumn)

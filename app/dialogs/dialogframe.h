@@ -190,4 +190,9 @@ int SelectedOption(const std::array<CheckBox, N>& group)
 // The frame's part of a list text: Tab, label, Tab, function name column, Tab.
 std::string ListTextHead(const FixedText<16>& label, const std::string& funcColumn);
 
+// The yes/no word of a flag as the list texts write it: "No " (with its blank) or "Yes".
+const std::string& YesNoText(bool yes);
+// " DHD=" and the yes/no word of disable hangup detection.
+std::string DisableHangupText(bool disabled);
+
 } // namespace tolmar

@@ -69,7 +69,7 @@ bool frmCallOut::Accept(std::string& text)
         if (!labels[i].isEmpty())
             text += RTrimBlanks(names.CallOutResultName[i]) + labels[i].value() + " ";
     }
-    text += " NOR=" + SignedText(rings) + " Wait=" + names.YesNoName[static_cast<std::size_t>(r.WaitForDialTone)];
+    text += " NOR=" + SignedText(rings) + " Wait=" + YesNoText(r.WaitForDialTone != 0);
     return true;
 }
 

@@ -101,11 +101,10 @@ bool frmGetKey::Accept(std::string& text)
     const NameTables& names = Names();
     text += var.Name.value() + " NOK=" + RTrimBlanks(names.NoOfKeysName[static_cast<std::size_t>(r.NoOfKeys)])
         + " TK=" + RTrimBlanks(names.TermKeyName[static_cast<std::size_t>(r.TermKey)])
-        + " DHD=" + names.YesNoName[static_cast<std::size_t>(r.DisableHangup)];
+        + DisableHangupText(r.DisableHangup != 0);
     text = AppendLabelParm(text, " H=", hangup);
     text = AppendLabelParm(text, " E=", error);
-    text += " T=" + timeoutLabel.value() + SignedText(timeout) + "sec. Term="
-        + names.YesNoName[static_cast<std::size_t>(r.TerminatePrev)];
+    text += " T=" + timeoutLabel.value() + SignedText(timeout) + "sec. Term=" + YesNoText(r.TerminatePrev != 0);
     return true;
 }
 

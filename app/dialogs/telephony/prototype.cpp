@@ -83,7 +83,7 @@ bool frmPrototype::Accept(std::string& text)
     text += "F=" + func.Name.value() + " ";
     for (std::size_t i = 0; i < r.Check.size(); ++i) {
         if (r.Check[i] != 0)
-            text += "C" + std::to_string(i) + "=" + names.YesNoName[1] + " ";
+            text += "C" + std::to_string(i) + "=" + YesNoText(true) + " ";
     }
     for (std::size_t i = 0; i < vars.size(); ++i) {
         if (!vars[i].Name.isEmpty())

@@ -5,16 +5,6 @@
 
 namespace tolmar {
 
-const std::string& YesNoText(bool yes)
-{
-    return Names().YesNoName[yes ? 1 : 0];
-}
-
-std::string DisableHangupText(bool disabled)
-{
-    return " DHD=" + YesNoText(disabled);
-}
-
 std::string HangupTags(std::string text, bool disableHangup, const LabelRef& onHangup, const LabelRef& onError)
 {
     text += DisableHangupText(disableHangup);

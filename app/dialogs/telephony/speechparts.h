@@ -13,12 +13,6 @@ constexpr Long kNumberPath = 'C';
 constexpr Long kVoicePath = 'D';
 constexpr Long kGeneralPath = 'E';
 
-// The yes/no word of a flag as the list texts write it: "No " (with its blank) or "Yes".
-const std::string& YesNoText(bool yes);
-
-// " DHD=" and the yes/no word of disable hangup detection, which the speech dialogs write.
-std::string DisableHangupText(bool disabled);
-
 // The end the speech dialogs give their list texts: " DHD=" and the yes/no word, then the
 // hangup and error labels with their tags (an empty label adds nothing and takes the
 // trailing blank of what stands before it).

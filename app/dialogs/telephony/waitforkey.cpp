@@ -48,10 +48,10 @@ bool frmWaitForKey::Accept(std::string& text)
     const NameTables& names = Names();
     for (std::size_t i = 0; i < labels.size(); ++i) {
         if (i == kHangup)
-            text += " DHD=" + names.YesNoName[static_cast<std::size_t>(r.DisableHangup)] + " ";
+            text += DisableHangupText(r.DisableHangup != 0) + " ";
         text = AppendLabelParm(text, RTrimBlanks(names.KeyLabelPrefix[i]), labels[i]) + " ";
     }
-    text += SignedText(timeout) + "sec. Term=" + names.YesNoName[static_cast<std::size_t>(r.TerminatePrev)];
+    text += SignedText(timeout) + "sec. Term=" + YesNoText(r.TerminatePrev != 0);
     return true;
 }
 
