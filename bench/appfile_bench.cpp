@@ -65,9 +65,9 @@ std::vector<std::uint8_t> SavedBytes()
 {
     NoView view;
     SaveFile(Large(), view, kPath, true, 0, kMaxLines - 1);
-    std::vector<std::uint8_t> bytes;
+    FileBytes bytes;
     OsFileSystem().Read(kPath, 1 << 30, bytes);
-    return bytes;
+    return {bytes.begin(), bytes.end()};
 }
 
 void RawWrite(const std::vector<std::uint8_t>& bytes, bool synced)

@@ -42,16 +42,16 @@ void StoreLine(Application& app, int line, const FuncLine& record)
 void Renumber(Application& app, int from)
 {
     for (int i = from; i < static_cast<int>(app.ListItems.size()); ++i)
-        app.ListItems[i] = LineItemText(i, app.ListItems[i].substr(std::min<std::size_t>(4, app.ListItems[i].size())));
+        app.ListItems.Set(i, LineItemText(i, app.ListItems[i].substr(std::min<std::size_t>(4, app.ListItems[i].size()))));
 }
 
 } // namespace
 
-std::string LineItemText(int line, const std::string& listText)
+std::string LineItemText(int line, std::string_view listText)
 {
     char number[16];
     std::snprintf(number, sizeof number, "%04d", line);
-    return number + listText;
+    return number + std::string(listText);
 }
 
 void EditAdd(EditorState& st, EditorView& view, LineEditSteps& steps)
@@ -74,7 +74,7 @@ void EditInsert(EditorState& st, EditorView& view, LineEditSteps& steps, const L
     const int p = selection.current;
     if (p < 0 || p >= static_cast<int>(app.ListItems.size()) || !ChooseNewLine(st, steps))
         return;
-    app.ListItems.insert(app.ListItems.begin() + p, LineItemText(p, st.CurParmText));
+    app.ListItems.insert(std::size_t(p), LineItemText(p, st.CurParmText));
     const int count = static_cast<int>(app.ListItems.size());
     app.LineCount = count;
     Renumber(app, p);
@@ -102,7 +102,7 @@ void EditModify(EditorState& st, EditorView& view, LineEditSteps& steps, const L
     st.CurParmText = NullToSpace(Names().FuncName[app.Lines[i].FuncNo].view());
     if (!LineFromDialog(st, steps))
         return;
-    app.ListItems[i] = LineItemText(i, st.CurParmText);
+    app.ListItems.Set(std::size_t(i), LineItemText(i, st.CurParmText));
     StoreLine(app, i, st.CurLine);
     view.LinesChanged();
     view.SelectLine(i);
@@ -123,7 +123,7 @@ void EditDelete(EditorState& st, EditorView& view, const LineSelection& selectio
         if (*k < 0 || *k >= static_cast<int>(app.ListItems.size()))
             continue;
         p = *k;
-        app.ListItems.erase(app.ListItems.begin() + p);
+        app.ListItems.erase(std::size_t(p));
         const int count = static_cast<int>(app.ListItems.size());
         app.LineCount = count;
         for (int j = p; j < count; ++j) {

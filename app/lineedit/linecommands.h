@@ -5,6 +5,7 @@
 #include "app/editorstate.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tolmar {
@@ -28,7 +29,7 @@ struct LineSelection {
 };
 
 // A list item's text: the line number as four digits, then the list text.
-std::string LineItemText(int line, const std::string& listText);
+std::string LineItemText(int line, std::string_view listText);
 
 void EditAdd(EditorState& state, EditorView& view, LineEditSteps& steps);
 void EditInsert(EditorState& state, EditorView& view, LineEditSteps& steps, const LineSelection& selection);

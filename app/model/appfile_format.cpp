@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -186,15 +189,94 @@ bool AllTerminated(const T& record)
     return ok;
 }
 
-// Where the text fields of each function's record lie in its image, so records can be
-// checked as bytes without converting them.
-using TextFields = std::vector<std::pair<std::size_t, std::size_t>>;
+// The widths the text fields of lines have; each gets a check made for it.
+constexpr std::size_t kLineFieldWidths[] = {16, 17, 28, 52};
+constexpr std::size_t kWidthKinds = std::size(kLineFieldWidths);
 
-const std::array<TextFields, kFuncCount>& TextFieldTable()
+#if defined(__SSE2__)
+// Terminated() for a field of one of those widths, without a loop or a branch: lines hold
+// six text fields on average, so the general check's per-field loop was most of the cost
+// of reading a file. The field is read in 16-byte pieces (the last one overlapping when
+// the width is not a multiple of 16) into one bit per byte. Its last non-blank byte is its
+// NUL exactly when, of its non-blank bytes, the NULs make the larger number: the two sets
+// share no bit, and the larger one holds the highest.
+template <std::size_t W>
+[[gnu::always_inline]] inline bool TerminatedField(const char* p)
 {
-    static const std::array<TextFields, kFuncCount> table = [] {
-        std::array<TextFields, kFuncCount> t;
+    static_assert(W >= 16 && W <= 64);
+    const __m128i blanks = _mm_set1_epi8(' ');
+    const __m128i nuls = _mm_setzero_si128();
+    std::uint64_t blank = 0, nul = 0;
+    for (std::size_t at = 0; at < W; at += 16) {
+        const std::size_t from = at + 16 <= W ? at : W - 16;
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + from));
+        blank |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, blanks)))) << from;
+        nul |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, nuls)))) << from;
+    }
+    const std::uint64_t inField = W == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << W) - 1;
+    const std::uint64_t nonBlank = ~blank & inField;
+    return (nonBlank & nul) > (nonBlank & ~nul);
+}
+#else
+template <std::size_t W>
+bool TerminatedField(const char* p)
+{
+    return Terminated({p, W});
+}
+#endif
+
+// Where the text fields of a record lie in its image, by width, so records are checked as
+// bytes without converting them.
+struct TextFields {
+    std::array<std::vector<std::uint16_t>, kWidthKinds> byWidth;
+    std::vector<std::pair<std::uint16_t, std::uint16_t>> others; // offset, width
+
+    void Add(std::size_t at, std::size_t width)
+    {
+        const auto* kind = std::find(std::begin(kLineFieldWidths), std::end(kLineFieldWidths), width);
+        if (kind == std::end(kLineFieldWidths))
+            others.emplace_back(std::uint16_t(at), std::uint16_t(width));
+        else
+            byWidth[std::size_t(kind - std::begin(kLineFieldWidths))].push_back(std::uint16_t(at));
+    }
+
+    bool AllTerminated(const Byte* base) const
+    {
+        const char* p = reinterpret_cast<const char*>(base);
+        bool ok = true;
+        ok &= All<0>(p);
+        ok &= All<1>(p);
+        ok &= All<2>(p);
+        ok &= All<3>(p);
+        static_assert(kWidthKinds == 4);
+        for (const auto& [at, width] : others)
+            ok &= Terminated({p + at, width});
+        return ok;
+    }
+
+    template <std::size_t K>
+    [[gnu::always_inline]] bool All(const char* p) const
+    {
+        bool ok = true;
+        for (const std::uint16_t at : byWidth[K])
+            ok &= TerminatedField<kLineFieldWidths[K]>(p + at);
+        return ok;
+    }
+};
+
+// Per function: its record's length (0 for the numbers that name no function) and text fields.
+struct RecordLayout {
+    std::size_t length = 0;
+    TextFields texts;
+};
+
+const std::array<RecordLayout, kFuncCount>& RecordLayouts()
+{
+    static const std::array<RecordLayout, kFuncCount> table = [] {
+        std::array<RecordLayout, kFuncCount> t;
         for (int f = 0; f < kFuncCount; ++f) {
+            RecordLayout& layout = t[f];
+            layout.length = static_cast<std::size_t>(FuncRecLen(f));
             AnyParm record = InitialRecord(f);
             std::visit([&](auto& r) {
                 using R = std::remove_cvref_t<decltype(r)>;
@@ -203,7 +285,7 @@ const std::array<TextFields, kFuncCount>& TextFieldTable()
                     auto leaf = [&](auto& value, std::size_t at) {
                         using U = std::remove_cvref_t<decltype(value)>;
                         if constexpr (image_detail::IsFixedText<U>::value)
-                            t[f].emplace_back(at, U::width);
+                            layout.texts.Add(at, U::width);
                     };
                     image_detail::Walk(r, offset, leaf);
                 }
@@ -325,14 +407,14 @@ void WriteHeader(std::vector<Byte>& out, const FileHdrBuffer& header)
     WriteImage(header, out.data() + at);
 }
 
-std::string ListText180(const std::string& text)
+std::string ListText180(std::string_view text)
 {
-    std::string s = text.substr(0, tlq::kListTextSize);
+    std::string s(text.substr(0, tlq::kListTextSize));
     s.resize(tlq::kListTextSize, ' ');
     return s;
 }
 
-std::string RenumberedListText(const std::string& text, int line)
+std::string RenumberedListText(std::string_view text, int line)
 {
     std::string number = std::to_string(line);
     if (number.size() < 4)
@@ -340,43 +422,47 @@ std::string RenumberedListText(const std::string& text, int line)
     return number + ListText180(text).substr(4);
 }
 
-void ParsedFile::ListText(std::size_t k, std::string& text) const
+ParsedFile ParseApplicationFile(FileBytes bytes, const Application& app, bool dropDiscontinued)
 {
-    text.assign(reinterpret_cast<const char*>(listTexts) + std::size_t(fileLine[k]) * tlq::kListTextSize,
-                tlq::kListTextSize);
-    // Lines behind a dropped one moved up; their texts get their new numbers.
-    if (fileLine[k] != int(k))
-        text = RenumberedListText(text, int(k));
-}
-
-ParsedFile ParseApplicationFile(std::vector<Byte> bytes, const Application& app, bool dropDiscontinued)
-{
+    // Every return names `file`, so it is built where the caller keeps it: the header
+    // alone is 84 kilobytes.
     ParsedFile file;
     file.bytes = std::move(bytes);
     const auto damaged = [&](Damage d, int line = -1, long long value = 0) {
         file.damage = d;
         file.damageLine = line;
         file.damageValue = value;
-        return std::move(file);
     };
-    if (file.bytes.size() < tlq::kVersionSize)
-        return damaged(Damage::TooShort);
+    if (file.bytes.size() < tlq::kVersionSize) {
+        damaged(Damage::TooShort);
+        return file;
+    }
     file.version = tlq::VersionOf(std::span<const Byte>(file.bytes).first(tlq::kVersionSize));
     ByteReader in(file.bytes, tlq::kVersionSize);
 
-    if (!ReadHeaderBlock(in, file.version, file.header))
-        return damaged(Damage::TooShort);
-    if (!AllTerminated(file.header))
-        return damaged(Damage::TextWithoutNul);
-    if (!DeclarationsValid(file.header))
-        return damaged(Damage::DataType);
+    if (!ReadHeaderBlock(in, file.version, file.header)) {
+        damaged(Damage::TooShort);
+        return file;
+    }
+    if (!AllTerminated(file.header)) {
+        damaged(Damage::TextWithoutNul);
+        return file;
+    }
+    if (!DeclarationsValid(file.header)) {
+        damaged(Damage::DataType);
+        return file;
+    }
     const int count = file.header.LineCount;
-    if (count < 0 || count > kLineSlots)
-        return damaged(Damage::LineCount, -1, count);
+    if (count < 0 || count > kLineSlots) {
+        damaged(Damage::LineCount, -1, count);
+        return file;
+    }
 
     file.listTexts = in.Take(std::size_t(count) * tlq::kListTextSize);
-    if (!file.listTexts)
-        return damaged(Damage::TooShort);
+    if (!file.listTexts) {
+        damaged(Damage::TooShort);
+        return file;
+    }
     const auto Upgraded = [&](const auto& current) {
         Byte* image = file.upgraded.emplace_back().data();
         WriteImage(current, image);
@@ -386,28 +472,34 @@ ParsedFile ParseApplicationFile(std::vector<Byte> bytes, const Application& app,
     file.records.reserve(count);
     file.fileLine.reserve(count);
 
-    static_assert(kFuncNoAt == ImageSizeOf<FixedText<16>>());
-    const auto& textFields = TextFieldTable();
+    static_assert(kFuncNoAt == ImageSizeOf<FixedText<16>>() && tlq::kLineSize - kFuncNoAt - 2 == 17);
+    const auto& layouts = RecordLayouts();
     for (int i = 0; i < count; ++i) {
         const Byte* line = in.Take(tlq::kLineSize);
-        if (!line)
-            return damaged(Damage::TooShort, i);
-        const auto text = [line](std::size_t at, std::size_t width) {
-            return std::string_view(reinterpret_cast<const char*>(line) + at, width);
-        };
-        if (!Terminated(text(0, kFuncNoAt)) || !Terminated(text(kFuncNoAt + 2, tlq::kLineSize - kFuncNoAt - 2)))
-            return damaged(Damage::TextWithoutNul, i);
+        if (!line) {
+            damaged(Damage::TooShort, i);
+            return file;
+        }
+        const char* lineText = reinterpret_cast<const char*>(line);
+        if (!(TerminatedField<16>(lineText) & TerminatedField<17>(lineText + kFuncNoAt + 2))) {
+            damaged(Damage::TextWithoutNul, i);
+            return file;
+        }
         const int f = GetInteger(line + kFuncNoAt);
         if (f == kDiscontinuedFunction && dropDiscontinued) {
-            if (!in.Take(kWhereClauseSize))
-                return damaged(Damage::TooShort, i);
+            if (!in.Take(kWhereClauseSize)) {
+                damaged(Damage::TooShort, i);
+                return file;
+            }
             ++file.dropped;
             continue;
         }
         // Exactly the numbers that name a function have a record.
-        const std::size_t length = static_cast<std::size_t>(FuncRecLen(f));
-        if (length == 0)
-            return damaged(Damage::UnknownFunction, i, f);
+        const std::size_t length = f >= 0 && f < kFuncCount ? layouts[f].length : 0;
+        if (length == 0) {
+            damaged(Damage::UnknownFunction, i, f);
+            return file;
+        }
 
         const Byte* record = nullptr;
         switch (OldRecordOf(file.version, f)) {
@@ -427,11 +519,13 @@ ParsedFile ParseApplicationFile(std::vector<Byte> bytes, const Application& app,
             record = in.Take(length);
             break;
         }
-        if (!record)
-            return damaged(Damage::TooShort, i);
-        for (const auto& [at, width] : textFields[f]) {
-            if (!Terminated({reinterpret_cast<const char*>(record) + at, width}))
-                return damaged(Damage::TextWithoutNul, i);
+        if (!record) {
+            damaged(Damage::TooShort, i);
+            return file;
+        }
+        if (!layouts[f].texts.AllTerminated(record)) {
+            damaged(Damage::TextWithoutNul, i);
+            return file;
         }
         file.lastLine[f] = static_cast<int>(file.lines.size());
         file.lines.push_back(line);

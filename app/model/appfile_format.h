@@ -16,6 +16,7 @@
 // some records in older layouts, which the reader converts. The parser checks a file whole
 // before the caller changes anything in memory.
 #include "application.h"
+#include "filesystem.h"
 #include "image.h"
 
 #include <array>
@@ -23,6 +24,7 @@
 #include <deque>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tolmar {
@@ -86,7 +88,7 @@ constexpr std::size_t kFuncNoAt = 16;
 // in the current layout. Texts and records that need no upgrade are read where they lie
 // in the file's bytes, which the parsed file keeps.
 struct ParsedFile {
-    std::vector<Byte> bytes;
+    FileBytes bytes;
     tlq::Version version = tlq::Version::Other;
     FileHdrBuffer header;
     std::vector<const Byte*> lines;     // each kept line's FuncLine image
@@ -104,19 +106,23 @@ struct ParsedFile {
     std::size_t LineCount() const { return lines.size(); }
     int FuncNo(std::size_t k) const { return GetInteger(lines[k] + kFuncNoAt); }
 
-    // The list text of kept line k, as stored or with its new number when it moved up,
-    // assigned into `text` (whose storage is reused).
-    void ListText(std::size_t k, std::string& text) const;
+    // The list text of kept line k as the file stores it, and whether the line moved up
+    // behind a dropped one (its text then needs its new number).
+    std::string_view StoredListText(std::size_t k) const
+    {
+        return {reinterpret_cast<const char*>(listTexts) + std::size_t(fileLine[k]) * tlq::kListTextSize, tlq::kListTextSize};
+    }
+    bool Moved(std::size_t k) const { return fileLine[k] != int(k); }
 };
 
 // Parses a file of a known version. dropDiscontinued: lines of function 35 are dropped
 // (Open); otherwise they count as damage (Insert). The initial records of the application
 // supply the WHERE rows of upgraded records.
-ParsedFile ParseApplicationFile(std::vector<Byte> bytes, const Application& app, bool dropDiscontinued);
+ParsedFile ParseApplicationFile(FileBytes bytes, const Application& app, bool dropDiscontinued);
 
 // A list text of exactly 180 characters (cut or blank-padded).
-std::string ListText180(const std::string& text);
+std::string ListText180(std::string_view text);
 // The same with its first four characters replaced by the line number formatted "0000".
-std::string RenumberedListText(const std::string& text, int line);
+std::string RenumberedListText(std::string_view text, int line);
 
 } // namespace tolmar

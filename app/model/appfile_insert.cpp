@@ -215,16 +215,13 @@ void InsertLines(Application& app, const ParsedFile& file, int position)
     LoadLastRecords(app, file);
     app.LineCount += inserted;
 
-    std::vector<std::string>& items = app.ListItems;
+    ListTexts& items = app.ListItems;
     items.resize(std::max<std::size_t>(items.size(), std::size_t(position)));
-    items.insert(items.begin() + position, std::size_t(inserted), std::string());
-    for (int k = 0; k < inserted; ++k) {
-        std::string& item = items[position + k];
-        file.ListText(k, item);
-        item = RenumberedListText(item, position + k);
-    }
+    items.InsertEmpty(std::size_t(position), std::size_t(inserted));
+    for (int k = 0; k < inserted; ++k)
+        items.Set(std::size_t(position + k), RenumberedListText(file.StoredListText(std::size_t(k)), position + k));
     for (int k = position + inserted; k < int(items.size()); ++k)
-        items[k] = RenumberedListText(items[k], k);
+        items.Set(std::size_t(k), RenumberedListText(items[std::size_t(k)], k));
 }
 
 } // namespace
@@ -235,7 +232,7 @@ bool InsertFile(Application& app, EditorView& view, const std::string& title, co
     BusyGuard busy(view);
     // No current line (an application without lines) inserts at the start.
     position = std::clamp(position, 0, app.LineCount);
-    std::vector<Byte> bytes;
+    FileBytes bytes;
     if (!ReadApplicationFile(view, files, "Insert", title, path, bytes))
         return false;
 

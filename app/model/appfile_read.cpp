@@ -30,8 +30,6 @@ void TakeOver(Application& app, ParsedFile& file)
     // Only a current file that lost no lines keeps the compiled state it was saved with.
     app.Compiled = file.version == tlq::Version::Current && file.dropped == 0 && h.Compiled != 0;
     app.LineCount = static_cast<int>(file.LineCount());
-    // Assigning into the strings already there reuses their storage.
-    app.ListItems.resize(file.LineCount());
     for (std::size_t i = 0; i < file.LineCount(); ++i) {
         // The parameter slots lie a kilobyte apart in ten megabytes that are mostly out of
         // the cache; asking for the slot sixteen lines ahead keeps the copies from waiting.
@@ -41,9 +39,22 @@ void TakeOver(Application& app, ParsedFile& file)
             __builtin_prefetch(slot + 64, 1);
         }
         StoreParsedLine(app, static_cast<int>(i), file, i);
-        file.ListText(i, app.ListItems[i]);
     }
     LoadLastRecords(app, file);
+    // The list keeps the file's bytes and reads its texts where they lie. Lines behind a
+    // dropped one moved up; their texts get their new numbers once all are in the list.
+    // Moving the bytes keeps them where they are, so the parsed file's views stay valid.
+    const std::size_t count = file.LineCount();
+    app.ListItems.Adopt(std::move(file.bytes));
+    app.ListItems.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string_view text = file.StoredListText(i);
+        app.ListItems.PushStored(reinterpret_cast<const Byte*>(text.data()), text.size());
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (file.Moved(i))
+            app.ListItems.Set(i, RenumberedListText(app.ListItems[i], int(i)));
+    }
     app.FormatVersion = FixedText<5>::of(kFormatVersion);
     app.Changed = false;
 }
@@ -58,7 +69,7 @@ bool OpenFile(Application& app, EditorView& view, std::string& fileTitle, std::s
         view.ShowMessage("File " + title + " is already open.", "File Error", MsgButtons::Ok, MsgIcon::Exclamation);
         return false;
     }
-    std::vector<Byte> bytes;
+    FileBytes bytes;
     if (!ReadApplicationFile(view, files, "Open", title, path, bytes))
         return false;
 

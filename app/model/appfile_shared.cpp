@@ -7,7 +7,7 @@
 namespace tolmar {
 
 bool ReadApplicationFile(EditorView& view, FileSystem& files, const std::string& operation,
-                         const std::string& title, const std::string& path, std::vector<Byte>& bytes)
+                         const std::string& title, const std::string& path, FileBytes& bytes)
 {
     const auto doesNotExist = [&] {
         view.ShowMessage("File " + title + " doesn't exist.", "File Error", MsgButtons::Ok, MsgIcon::Exclamation);

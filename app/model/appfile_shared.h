@@ -35,7 +35,7 @@ bool RunFileStep(EditorView& view, const std::string& operation, const std::stri
 // missing or empty file gets "File ... doesn't exist."; read errors go through
 // RunFileStep. Returns false when the operation ends.
 bool ReadApplicationFile(EditorView& view, FileSystem& files, const std::string& operation,
-                         const std::string& title, const std::string& path, std::vector<Byte>& bytes);
+                         const std::string& title, const std::string& path, FileBytes& bytes);
 
 // The one "File Error" box for a damaged file.
 void DamagedFileMessage(EditorView& view, const std::string& title, const ParsedFile& file);

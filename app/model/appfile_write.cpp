@@ -65,10 +65,9 @@ std::vector<Byte> FileImage(const Application& app, FileHdrBuffer& header, int f
     out.insert(out.end(), app.FormatVersion.bytes.begin(), app.FormatVersion.bytes.end());
     WriteHeader(out, header);
     for (int i = first; i <= last; ++i) {
-        static const std::string none;
-        const std::string& item = i < int(app.ListItems.size()) ? app.ListItems[i] : none;
+        const std::string_view item = i < int(app.ListItems.size()) ? app.ListItems[i] : std::string_view();
         const std::string renumbered = first > 0 ? RenumberedListText(item, i - first) : std::string();
-        const std::string& text = first > 0 ? renumbered : item;
+        const std::string_view text = first > 0 ? std::string_view(renumbered) : item;
         const std::size_t n = std::min(text.size(), tlq::kListTextSize);
         out.insert(out.end(), text.begin(), text.begin() + n);
         out.insert(out.end(), tlq::kListTextSize - n, ' ');

@@ -2,6 +2,7 @@
 // The one application the editor holds: header, declaration tables, script lines with
 // their parameter buffers, change flags, and the initial and working parameter record
 // of every function number. The program owns exactly one; nothing here is global.
+#include "listtexts.h"
 #include "parmrecords.h"
 #include "records.h"
 
@@ -40,7 +41,7 @@ struct Application {
     // The text of each line's item in the line list: its number formatted "0000", then
     // its list text (label, function name, parameters, tab-separated). The list on the
     // screen mirrors these; the file stores them. LineCount entries.
-    std::vector<std::string> ListItems;
+    ListTexts ListItems;
 
     // By function number; std::monostate for the numbers that name no function.
     std::array<AnyParm, kFuncCount> Initial{};

@@ -99,7 +99,7 @@ public:
         return {};
     }
 
-    std::error_code Read(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) override
+    std::error_code Read(const std::string& path, std::size_t maxBytes, FileBytes& bytes) override
     {
         Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
         if (fd.get() < 0)

@@ -313,7 +313,7 @@ TEST_F(EditWindow, EveryLineModifiedThroughItsWindowAndAcceptedUnchangedStaysThe
                       std::vector<Byte>(buffers[line].begin(), buffers[line].begin() + used))
                 << "function " << funcNo;
         }
-        return app.ListItems;
+        return std::vector<std::string>(app.ListItems.begin(), app.ListItems.end());
     };
     const std::vector<std::string> first = modifyEveryLine();
     EXPECT_EQ(modifyEveryLine(), first);

@@ -33,7 +33,7 @@ inline AppState StateOf(const Application& app)
             app.PrgHdr_DBTable, app.LineCount,
             std::vector<FuncLine>(app.Lines.begin(), app.Lines.begin() + app.LineCount),
             std::vector<ParmBuffer>(app.FuncParmBuffer.begin(), app.FuncParmBuffer.begin() + app.LineCount),
-            app.ListItems};
+            std::vector<std::string>(app.ListItems.begin(), app.ListItems.end())};
 }
 
 inline std::unique_ptr<Application> NewApp()

@@ -65,8 +65,8 @@ protected:
     std::vector<std::string> Numbers() const
     {
         std::vector<std::string> numbers;
-        for (const std::string& item : app->ListItems)
-            numbers.push_back(item.substr(0, 4));
+        for (const std::string_view item : app->ListItems)
+            numbers.emplace_back(item.substr(0, 4));
         return numbers;
     }
 

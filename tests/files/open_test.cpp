@@ -411,5 +411,66 @@ TEST(Open, TextFieldsAreCheckedForTheirNulAtEveryPosition)
     }
 }
 
+// Every width a line's text fields have, with the NUL or a stray character on each side
+// of the 16-byte pieces the fields are read in.
+TEST(Open, TextFieldsOfEveryWidthAreCheckedForTheirNul)
+{
+    auto source = NewApp();
+    AppendLine(*source, 4, "Start");  // Delay: a 4-byte record
+    AppendLine(*source, 13, "");      // Remark: its text is 52 bytes
+    AppendLine(*source, 41, "");      // Get Channel No.: a variable's 28-byte name behind its type
+    const Bytes original = SavedBytes(*source);
+    const std::size_t first = 84009 + 3 * 180, second = first + 35 + 4, third = second + 35 + 52;
+    struct Field { const char* name; std::size_t at, width; };
+    const Field fields[] = {
+        {"label", first, 16},
+        {"function name", first + 18, 17},
+        {"remark text", second + 35, 52},
+        {"variable name", third + 35 + 4, 28},
+    };
+    for (const Field& field : fields) {
+        const std::size_t w = field.width;
+        // The field's bytes and whether they are whole.
+        std::vector<std::pair<std::string, bool>> cases = {
+            {std::string(w, ' '), false},
+            {std::string(w, 'x'), false},
+            {std::string(w - 1, 'x') + '\0', true},
+            {std::string(w, '\0'), true},
+        };
+        for (const std::size_t k : {std::size_t(1), std::size_t(7), std::size_t(15), std::size_t(16), w - 17, w - 16,
+                                    w - 15, w - 2, w - 1}) {
+            if (k == 0 || k >= w)
+                continue;
+            // A NUL at k behind letters, then blanks: whole.
+            cases.push_back({std::string(k, 'a') + '\0' + std::string(w - k - 1, ' '), true});
+            // Letters up to k, then blanks: no NUL.
+            cases.push_back({std::string(k, 'a') + std::string(w - k, ' '), false});
+            // A NUL first and a stray letter at k behind it.
+            std::string stray = '\0' + std::string(w - 1, ' ');
+            stray[k] = 'x';
+            cases.push_back({stray, false});
+            // The same letter with a NUL behind it again: whole.
+            if (k + 1 < w) {
+                stray[k + 1] = '\0';
+                cases.push_back({stray, true});
+            }
+        }
+        for (const auto& [bytes, whole] : cases) {
+            SCOPED_TRACE(std::string(field.name) + ": " + NullToSpace(bytes));
+            Bytes file = original;
+            std::copy(bytes.begin(), bytes.end(), file.begin() + field.at);
+            MemoryFiles files;
+            Put(files, file);
+            auto app = NewApp();
+            FakeView view;
+            std::string title = "Untitled", path;
+            EXPECT_EQ(OpenFile(*app, view, title, path, "x.tlq", "x.tlq", files), whole);
+            if (!whole) {
+                EXPECT_EQ(app->LineCount, 0);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace tolmar::test

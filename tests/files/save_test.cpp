@@ -69,7 +69,7 @@ TEST_F(EveryFunction, FileSizeAndLineRecordsFollowTheLines)
     std::size_t at = 84009 + 180u * lines;
     for (int i = 0; i < lines; ++i) {
         SCOPED_TRACE(i);
-        std::string text = app->ListItems[i];
+        std::string text(app->ListItems[i]);
         text.resize(180, ' ');
         EXPECT_EQ(At(b, 84009 + 180u * i, 180), text);
         EXPECT_EQ(At(b, at, 35), std::string(reinterpret_cast<const char*>(ImageOf(app->Lines[i]).data()), 35));
@@ -111,7 +111,8 @@ TEST(SaveLayout, ListTextsAreCutOrPaddedTo180)
     const std::string longText = "0000" + std::string(200, 'x');
     AppendLine(*app, 4, "");
     AppendLine(*app, 4, "");
-    app->ListItems = {longText, "0001\tshort"};
+    app->ListItems.Set(0, longText);
+    app->ListItems.Set(1, "0001\tshort");
     const Bytes b = SavedBytes(*app);
     EXPECT_EQ(At(b, 84009, 180), longText.substr(0, 180));
     EXPECT_EQ(At(b, 84009 + 180, 180), "0001\tshort" + std::string(170, ' '));
@@ -166,7 +167,7 @@ TEST_F(PartFile, RenumbersItsTextsAndCountsItsLines)
     const Bytes b = SavePart(first, last);
     EXPECT_EQ(IntAt(b, 84007), 3);
     for (int k = 0; k < 3; ++k) {
-        std::string original = app->ListItems[first + k];
+        std::string original(app->ListItems[first + k]);
         original.resize(180, ' ');
         EXPECT_EQ(At(b, 84009 + 180 * k, 180), Number4(k) + original.substr(4));
     }

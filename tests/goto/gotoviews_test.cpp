@@ -27,8 +27,8 @@ protected:
     {
         GotoTest::SetUp();
         list.setSelectionMode(QAbstractItemView::ExtendedSelection);
-        for (const std::string& item : state->app.ListItems)
-            list.addItem(QString::fromLatin1(item.c_str()));
+        for (const std::string_view item : state->app.ListItems)
+            list.addItem(QString::fromLatin1(item.data(), static_cast<qsizetype>(item.size())));
     }
     std::vector<int> SelectedRows() const
     {

@@ -177,7 +177,7 @@ class FullDisk : public FileSystem {
 public:
     int failures = 1;
     std::error_code Size(const std::string& path, std::uintmax_t& size) override { return OsFileSystem().Size(path, size); }
-    std::error_code Read(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) override
+    std::error_code Read(const std::string& path, std::size_t maxBytes, FileBytes& bytes) override
     {
         return OsFileSystem().Read(path, maxBytes, bytes);
     }

@@ -39,7 +39,7 @@ public:
         return {};
     }
 
-    std::error_code Read(const std::string& path, std::size_t maxBytes, Bytes& bytes) override
+    std::error_code Read(const std::string& path, std::size_t maxBytes, FileBytes& bytes) override
     {
         if (auto e = Next(Step::Read))
             return e;
