@@ -109,7 +109,7 @@ public:
             return LastError();
         const std::size_t size = std::min<std::size_t>(maxBytes, static_cast<std::size_t>(st.st_size));
         // Sized once and read straight into: every byte is copied once, by the kernel.
-        bytes.resize(size);
+        bytes = FileBytes(size);
         std::size_t got = 0;
         while (got < size) {
             const ssize_t n = ::read(fd.get(), bytes.data() + got, size - got);
@@ -121,7 +121,7 @@ public:
                 break; // the file got shorter since fstat; what was read is what it holds
             got += static_cast<std::size_t>(n);
         }
-        bytes.resize(got);
+        bytes.Shorten(got);
         return {};
     }
 

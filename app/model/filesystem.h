@@ -2,8 +2,10 @@
 // The few file operations the application files need, behind an interface so that tests
 // can make any step fail (a full disk, a missing folder, a drive that cannot be read).
 // Writing never touches the old file until the new one is complete.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <span>
 #include <string>
@@ -13,24 +15,52 @@
 
 namespace tolmar {
 
-// Bytes a read fills whole: growing the buffer leaves its new bytes as they are instead of
-// zeroing them first, which for a large file costs about a third of the read itself.
-template <class T>
-struct UnzeroedAllocator : std::allocator<T> {
-    UnzeroedAllocator() noexcept = default;
-    template <class U> UnzeroedAllocator(const UnzeroedAllocator<U>&) noexcept {}
-    template <class U> struct rebind { using other = UnzeroedAllocator<U>; };
-    template <class U, class... Args> void construct(U* p, Args&&... args)
+// The bytes of a file as read. The buffer is not zeroed before the read fills it, which
+// for a large file would cost about a third of the read itself; a plain byte array also
+// keeps sanitizer and debug builds from touching it byte by byte, as a vector with its
+// own allocator does.
+class FileBytes {
+public:
+    FileBytes() = default;
+    explicit FileBytes(std::size_t size)
+        : data_(size ? std::make_unique_for_overwrite<std::uint8_t[]>(size) : nullptr), size_(size)
     {
-        if constexpr (sizeof...(Args) == 0)
-            ::new (static_cast<void*>(p)) U;
-        else
-            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
     }
-    template <class U> friend bool operator==(const UnzeroedAllocator&, const UnzeroedAllocator<U>&) noexcept { return true; }
-};
+    template <class It>
+    FileBytes(It first, It last) : FileBytes(static_cast<std::size_t>(std::distance(first, last)))
+    {
+        std::copy(first, last, data_.get());
+    }
+    FileBytes(const FileBytes& other) : FileBytes(other.begin(), other.end()) {}
+    FileBytes& operator=(const FileBytes& other) { return *this = FileBytes(other); }
+    FileBytes(FileBytes&& other) noexcept
+        : data_(std::move(other.data_)), size_(std::exchange(other.size_, 0))
+    {
+    }
+    FileBytes& operator=(FileBytes&& other) noexcept
+    {
+        data_ = std::move(other.data_);
+        size_ = std::exchange(other.size_, 0);
+        return *this;
+    }
 
-using FileBytes = std::vector<std::uint8_t, UnzeroedAllocator<std::uint8_t>>;
+    std::uint8_t* data() { return data_.get(); }
+    const std::uint8_t* data() const { return data_.get(); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    std::uint8_t* begin() { return data_.get(); }
+    std::uint8_t* end() { return data_.get() + size_; }
+    const std::uint8_t* begin() const { return data_.get(); }
+    const std::uint8_t* end() const { return data_.get() + size_; }
+    std::uint8_t& operator[](std::size_t i) { return data_[i]; }
+    std::uint8_t operator[](std::size_t i) const { return data_[i]; }
+    // Keeps the first n bytes (a file that got shorter while it was read).
+    void Shorten(std::size_t n) { size_ = std::min(size_, n); }
+
+private:
+    std::unique_ptr<std::uint8_t[]> data_;
+    std::size_t size_ = 0;
+};
 
 // A new file that takes the place of the file at its path only when committed whole.
 // Destroyed without a commit, it disappears and the old file stays as it was.

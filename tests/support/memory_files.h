@@ -44,7 +44,7 @@ public:
         if (auto e = Next(Step::Read))
             return e;
         const Bytes& f = files.at(path);
-        bytes.assign(f.begin(), f.begin() + std::min(maxBytes, f.size()));
+        bytes = FileBytes(f.begin(), f.begin() + static_cast<std::ptrdiff_t>(std::min(maxBytes, f.size())));
         return {};
     }
 
