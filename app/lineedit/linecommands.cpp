@@ -41,8 +41,13 @@ void StoreLine(Application& app, int line, const FuncLine& record)
 
 void Renumber(Application& app, int from)
 {
-    for (int i = from; i < static_cast<int>(app.ListItems.size()); ++i)
-        app.ListItems.Set(i, LineItemText(i, app.ListItems[i].substr(std::min<std::size_t>(4, app.ListItems[i].size()))));
+    // A text whose number stays is left alone, so the list stores no copy of it.
+    for (int i = from; i < static_cast<int>(app.ListItems.size()); ++i) {
+        const std::string_view item = app.ListItems[i];
+        const std::string text = LineItemText(i, item.substr(std::min<std::size_t>(4, item.size())));
+        if (text != item)
+            app.ListItems.Set(i, text);
+    }
 }
 
 } // namespace

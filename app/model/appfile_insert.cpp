@@ -220,8 +220,11 @@ void InsertLines(Application& app, const ParsedFile& file, int position)
     items.InsertEmpty(std::size_t(position), std::size_t(inserted));
     for (int k = 0; k < inserted; ++k)
         items.Set(std::size_t(position + k), RenumberedListText(file.StoredListText(std::size_t(k)), position + k));
-    for (int k = position + inserted; k < int(items.size()); ++k)
-        items.Set(std::size_t(k), RenumberedListText(items[std::size_t(k)], k));
+    for (int k = position + inserted; k < int(items.size()); ++k) {
+        const std::string text = RenumberedListText(items[std::size_t(k)], k);
+        if (text != items[std::size_t(k)])
+            items.Set(std::size_t(k), text);
+    }
 }
 
 } // namespace
