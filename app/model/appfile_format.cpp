@@ -189,33 +189,32 @@ bool AllTerminated(const T& record)
     return ok;
 }
 
-// The widths the text fields of lines have; each gets a check made for it.
-constexpr std::size_t kLineFieldWidths[] = {16, 17, 28, 52};
-constexpr std::size_t kWidthKinds = std::size(kLineFieldWidths);
-
 #if defined(__SSE2__)
-// Terminated() for a field of one of those widths, without a loop or a branch: lines hold
-// six text fields on average, so the general check's per-field loop was most of the cost
-// of reading a file. The field is read in 16-byte pieces (the last one overlapping when
-// the width is not a multiple of 16) into one bit per byte. Its last non-blank byte is its
-// NUL exactly when, of its non-blank bytes, the NULs make the larger number: the two sets
-// share no bit, and the larger one holds the highest.
+// Terminated() for a field of 16 to 64 bytes, without a loop or a branch: lines hold six
+// text fields on average, and a loop per field was most of the cost of reading a file.
+// The field is read in 16-byte pieces (the last one overlapping when the width is not a
+// multiple of 16) into one bit per byte. Its last non-blank byte is its NUL exactly when,
+// of its non-blank bytes, the NULs make the larger number: the two sets share no bit, and
+// the larger one holds the highest.
 template <std::size_t W>
 [[gnu::always_inline]] inline bool TerminatedField(const char* p)
 {
-    static_assert(W >= 16 && W <= 64);
-    const __m128i blanks = _mm_set1_epi8(' ');
-    const __m128i nuls = _mm_setzero_si128();
-    std::uint64_t blank = 0, nul = 0;
-    for (std::size_t at = 0; at < W; at += 16) {
-        const std::size_t from = at + 16 <= W ? at : W - 16;
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + from));
-        blank |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, blanks)))) << from;
-        nul |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, nuls)))) << from;
+    if constexpr (W < 16 || W > 64) {
+        return Terminated({p, W});
+    } else {
+        const __m128i blanks = _mm_set1_epi8(' ');
+        const __m128i nuls = _mm_setzero_si128();
+        std::uint64_t blank = 0, nul = 0;
+        for (std::size_t at = 0; at < W; at += 16) {
+            const std::size_t from = at + 16 <= W ? at : W - 16;
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + from));
+            blank |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, blanks)))) << from;
+            nul |= std::uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, nuls)))) << from;
+        }
+        const std::uint64_t inField = W == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << W) - 1;
+        const std::uint64_t nonBlank = ~blank & inField;
+        return (nonBlank & nul) > (nonBlank & ~nul);
     }
-    const std::uint64_t inField = W == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << W) - 1;
-    const std::uint64_t nonBlank = ~blank & inField;
-    return (nonBlank & nul) > (nonBlank & ~nul);
 }
 #else
 template <std::size_t W>
@@ -225,75 +224,74 @@ bool TerminatedField(const char* p)
 }
 #endif
 
-// Where the text fields of a record lie in its image, by width, so records are checked as
-// bytes without converting them.
-struct TextFields {
-    std::array<std::vector<std::uint16_t>, kWidthKinds> byWidth;
-    std::vector<std::pair<std::uint16_t, std::uint16_t>> others; // offset, width
-
-    void Add(std::size_t at, std::size_t width)
-    {
-        const auto* kind = std::find(std::begin(kLineFieldWidths), std::end(kLineFieldWidths), width);
-        if (kind == std::end(kLineFieldWidths))
-            others.emplace_back(std::uint16_t(at), std::uint16_t(width));
-        else
-            byWidth[std::size_t(kind - std::begin(kLineFieldWidths))].push_back(std::uint16_t(at));
-    }
-
-    bool AllTerminated(const Byte* base) const
-    {
-        const char* p = reinterpret_cast<const char*>(base);
-        bool ok = true;
-        ok &= All<0>(p);
-        ok &= All<1>(p);
-        ok &= All<2>(p);
-        ok &= All<3>(p);
-        static_assert(kWidthKinds == 4);
-        for (const auto& [at, width] : others)
-            ok &= Terminated({p + at, width});
-        return ok;
-    }
-
-    template <std::size_t K>
-    [[gnu::always_inline]] bool All(const char* p) const
-    {
-        bool ok = true;
-        for (const std::uint16_t at : byWidth[K])
-            ok &= TerminatedField<kLineFieldWidths[K]>(p + at);
-        return ok;
-    }
+// Where a record type's text fields lie in its image, worked out by the compiler.
+struct FieldAt {
+    std::size_t at = 0, width = 0;
 };
 
-// Per function: its record's length (0 for the numbers that name no function) and text fields.
-struct RecordLayout {
-    std::size_t length = 0;
-    TextFields texts;
-};
-
-const std::array<RecordLayout, kFuncCount>& RecordLayouts()
+template <class R>
+consteval std::size_t TextFieldCount()
 {
-    static const std::array<RecordLayout, kFuncCount> table = [] {
-        std::array<RecordLayout, kFuncCount> t;
-        for (int f = 0; f < kFuncCount; ++f) {
-            RecordLayout& layout = t[f];
-            layout.length = static_cast<std::size_t>(FuncRecLen(f));
-            AnyParm record = InitialRecord(f);
-            std::visit([&](auto& r) {
-                using R = std::remove_cvref_t<decltype(r)>;
-                if constexpr (!std::is_same_v<R, std::monostate>) {
-                    std::size_t offset = 0;
-                    auto leaf = [&](auto& value, std::size_t at) {
-                        using U = std::remove_cvref_t<decltype(value)>;
-                        if constexpr (image_detail::IsFixedText<U>::value)
-                            layout.texts.Add(at, U::width);
-                    };
-                    image_detail::Walk(r, offset, leaf);
-                }
-            }, record);
-        }
+    R record{};
+    std::size_t offset = 0, count = 0;
+    auto leaf = [&](auto& value, std::size_t) {
+        if constexpr (image_detail::IsFixedText<std::remove_cvref_t<decltype(value)>>::value)
+            ++count;
+    };
+    image_detail::Walk(record, offset, leaf);
+    return count;
+}
+
+template <class R>
+consteval auto TextFieldsOf()
+{
+    std::array<FieldAt, TextFieldCount<R>()> fields{};
+    R record{};
+    std::size_t offset = 0, count = 0;
+    auto leaf = [&](auto& value, std::size_t at) {
+        using U = std::remove_cvref_t<decltype(value)>;
+        if constexpr (image_detail::IsFixedText<U>::value)
+            fields[count++] = {at, U::width};
+    };
+    image_detail::Walk(record, offset, leaf);
+    return fields;
+}
+
+// Whether every text field of a record image of type R holds its NUL: one straight run of
+// checks at fixed offsets, so a record costs no table reads and no loop.
+template <class R>
+bool RecordTerminated(const Byte* image)
+{
+    static constexpr auto fields = TextFieldsOf<R>();
+    const char* p = reinterpret_cast<const char*>(image);
+    return [p]<std::size_t... I>(std::index_sequence<I...>) {
+        return (true & ... & TerminatedField<fields[I].width>(p + fields[I].at));
+    }(std::make_index_sequence<fields.size()>());
+}
+
+using RecordCheck = bool (*)(const Byte*);
+
+// By function number: the check of its record, none for the numbers that name no function.
+constexpr std::array<RecordCheck, kFuncCount> kRecordChecks = []<std::size_t... F>(std::index_sequence<F...>) {
+    const auto checkOf = []<int N>(std::integral_constant<int, N>) -> RecordCheck {
+        if constexpr (std::is_same_v<RecordOf<N>, std::monostate>)
+            return nullptr;
+        else
+            return &RecordTerminated<RecordOf<N>>;
+    };
+    return std::array<RecordCheck, kFuncCount>{checkOf(std::integral_constant<int, int(F)>())...};
+}(std::make_index_sequence<kFuncCount>());
+
+// By function number: its record's length, 0 for the numbers that name no function.
+const std::array<std::size_t, kFuncCount>& RecordLengths()
+{
+    static const std::array<std::size_t, kFuncCount> lengths = [] {
+        std::array<std::size_t, kFuncCount> t{};
+        for (int f = 0; f < kFuncCount; ++f)
+            t[f] = static_cast<std::size_t>(FuncRecLen(f));
         return t;
     }();
-    return table;
+    return lengths;
 }
 
 FileHdrBuffer UpgradedHeader(const OldFileHeader& old)
@@ -473,7 +471,7 @@ ParsedFile ParseApplicationFile(FileBytes bytes, const Application& app, bool dr
     file.fileLine.reserve(count);
 
     static_assert(kFuncNoAt == ImageSizeOf<FixedText<16>>() && tlq::kLineSize - kFuncNoAt - 2 == 17);
-    const auto& layouts = RecordLayouts();
+    const auto& lengths = RecordLengths();
     for (int i = 0; i < count; ++i) {
         const Byte* line = in.Take(tlq::kLineSize);
         if (!line) {
@@ -495,7 +493,7 @@ ParsedFile ParseApplicationFile(FileBytes bytes, const Application& app, bool dr
             continue;
         }
         // Exactly the numbers that name a function have a record.
-        const std::size_t length = f >= 0 && f < kFuncCount ? layouts[f].length : 0;
+        const std::size_t length = f >= 0 && f < kFuncCount && kRecordChecks[f] ? lengths[f] : 0;
         if (length == 0) {
             damaged(Damage::UnknownFunction, i, f);
             return file;
@@ -523,7 +521,7 @@ ParsedFile ParseApplicationFile(FileBytes bytes, const Application& app, bool dr
             damaged(Damage::TooShort, i);
             return file;
         }
-        if (!layouts[f].texts.AllTerminated(record)) {
+        if (!kRecordChecks[f](record)) {
             damaged(Damage::TextWithoutNul, i);
             return file;
         }

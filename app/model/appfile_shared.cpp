@@ -1,7 +1,10 @@
 #include "appfile_shared.h"
 
 
+#include <bit>
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 #include <string>
 
 namespace tolmar {
@@ -67,7 +70,13 @@ void VersionMessage(EditorView& view, const std::string& title, std::span<const 
 
 void StoreParsedLine(Application& app, int slot, const ParsedFile& file, std::size_t line)
 {
-    ReadImage(app.Lines[slot], file.lines[line]);
+    // A line head's image is its layout in memory (two texts around a little-endian
+    // Integer), so it is copied whole rather than field by field.
+    if constexpr (std::endian::native == std::endian::little && offsetof(FuncLine, FuncNo) == 16
+                  && offsetof(FuncLine, FuncName) == 18 && std::is_trivially_copyable_v<FuncLine>)
+        std::memcpy(static_cast<void*>(&app.Lines[slot]), file.lines[line], tlq::kLineSize);
+    else
+        ReadImage(app.Lines[slot], file.lines[line]);
     const std::span<const Byte> record = file.records[line];
     std::memcpy(app.FuncParmBuffer[slot].data(), record.data(), record.size());
 }

@@ -69,7 +69,7 @@ namespace image_detail {
 
 // Walks a value's fields in image order, handing each scalar to `leaf(value, offset)`.
 template <class T, class Leaf>
-void Walk(T& value, std::size_t& offset, Leaf& leaf)
+constexpr void Walk(T& value, std::size_t& offset, Leaf& leaf)
 {
     using U = std::remove_const_t<T>;
     if constexpr (std::is_same_v<U, Long> || std::is_same_v<U, Integer> || IsFixedText<U>::value) {

@@ -474,3 +474,56 @@ TEST(Open, TextFieldsOfEveryWidthAreCheckedForTheirNul)
 
 } // namespace
 } // namespace tolmar::test
+
+namespace tolmar::test {
+namespace {
+
+// Each text field of every function's record, one at a time without its NUL, refuses the
+// file: every field of every record is checked, at its own offset.
+TEST(Open, EveryTextFieldOfEveryRecordIsChecked)
+{
+    int fields = 0;
+    for (int f = 0; f < kFuncCount; ++f) {
+        if (!IsFunctionNumber(f))
+            continue;
+        auto source = NewApp();
+        AppendLine(*source, f, "");
+        const Bytes original = SavedBytes(*source);
+        const std::size_t record = 84009 + 180 + 35;
+        std::vector<std::pair<std::size_t, std::size_t>> texts; // offset, width
+        AnyParm initial = InitialRecord(f);
+        std::visit([&](auto& r) {
+            if constexpr (!std::is_same_v<std::remove_cvref_t<decltype(r)>, std::monostate>) {
+                std::size_t offset = 0;
+                auto leaf = [&](auto& value, std::size_t at) {
+                    using U = std::remove_cvref_t<decltype(value)>;
+                    if constexpr (image_detail::IsFixedText<U>::value)
+                        texts.emplace_back(at, U::width);
+                };
+                image_detail::Walk(r, offset, leaf);
+            }
+        }, initial);
+        for (const auto& [at, width] : texts) {
+            SCOPED_TRACE("function " + std::to_string(f) + ", field at " + std::to_string(at));
+            Bytes file = original;
+            std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(record + at), width, std::uint8_t('x'));
+            MemoryFiles files;
+            Put(files, file);
+            auto app = NewApp();
+            FakeView view;
+            std::string title = "Untitled", path;
+            EXPECT_FALSE(OpenFile(*app, view, title, path, "x.tlq", "x.tlq", files));
+            ++fields;
+        }
+        MemoryFiles files;
+        Put(files, original);
+        auto app = NewApp();
+        FakeView view;
+        std::string title = "Untitled", path;
+        EXPECT_TRUE(OpenFile(*app, view, title, path, "x.tlq", "x.tlq", files)) << "function " << f;
+    }
+    EXPECT_EQ(fields, 220) << "the text fields of the 52 records";
+}
+
+} // namespace
+} // namespace tolmar::test
