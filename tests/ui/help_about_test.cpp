@@ -6,6 +6,9 @@
 #include "ui_support.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QDialog>
 #include <QEventLoop>
 #include <QHelpContentItem>
@@ -249,7 +252,15 @@ void WaitFor(const Sender* sender, Signal signal)
 
 TEST(HelpTest, FullTextSearchFindsThePagesOfAWord)
 {
-    HelpViewer viewer(HelpCollectionFile());
+    // The search index is kept beside its collection. The test processes running at the
+    // same time all open the one beside the program, and one of them rebuilding it could
+    // leave this search an empty index: this test searches a copy of its own.
+    QTemporaryDir own;
+    ASSERT_TRUE(own.isValid());
+    const QDir program(QCoreApplication::applicationDirPath());
+    for (const QString& name : {QStringLiteral("Tolmar.qhc"), QStringLiteral("Tolmar.qch")})
+        ASSERT_TRUE(QFile::copy(program.filePath(name), own.filePath(name))) << name.toStdString();
+    HelpViewer viewer(own.filePath(QStringLiteral("Tolmar.qhc")));
     // The viewer has the index brought up to date as it opens; it reports the end.
     QHelpSearchEngine* search = viewer.engine().searchEngine();
     WaitFor(search, &QHelpSearchEngine::indexingFinished);
