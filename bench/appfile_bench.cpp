@@ -46,7 +46,7 @@ std::unique_ptr<Application> LargeApplication()
         const int f = functions[i % functions.size()];
         app->Lines[i] = {FixedText<16>::of("L" + std::to_string(i)), static_cast<Integer>(f), Names().FuncName[f]};
         InitFuncParm(*app, i, f);
-        app->ListItems.push_back(test::Number4(i) + "L" + std::to_string(i) + "\t" + Names().FuncName[f].value() + "\t");
+        app->ListItems.push_back(test::Number4(i) + "\tL" + std::to_string(i) + "\t" + Names().FuncName[f].value() + "\t");
     }
     app->LineCount = kMaxLines;
     return app;
