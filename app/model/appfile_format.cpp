@@ -224,36 +224,36 @@ bool TerminatedField(const char* p)
 }
 #endif
 
-// Where a record type's text fields lie in its image, worked out by the compiler.
+// Where a record type's text fields lie in its image, worked out by the compiler: each
+// field's offset and width in image order, handed to `visit`.
 struct FieldAt {
     std::size_t at = 0, width = 0;
 };
 
-template <class R>
-consteval std::size_t TextFieldCount()
+template <class R, class Visit>
+constexpr void VisitTextFields(Visit&& visit)
 {
     R record{};
-    std::size_t offset = 0, count = 0;
-    auto leaf = [&](auto& value, std::size_t) {
-        if constexpr (image_detail::IsFixedText<std::remove_cvref_t<decltype(value)>>::value)
-            ++count;
+    std::size_t offset = 0;
+    auto leaf = [&](auto& value, std::size_t at) {
+        using U = std::remove_cvref_t<decltype(value)>;
+        if constexpr (image_detail::IsFixedText<U>::value)
+            visit(FieldAt{at, U::width});
     };
     image_detail::Walk(record, offset, leaf);
-    return count;
 }
 
 template <class R>
 consteval auto TextFieldsOf()
 {
-    std::array<FieldAt, TextFieldCount<R>()> fields{};
-    R record{};
-    std::size_t offset = 0, count = 0;
-    auto leaf = [&](auto& value, std::size_t at) {
-        using U = std::remove_cvref_t<decltype(value)>;
-        if constexpr (image_detail::IsFixedText<U>::value)
-            fields[count++] = {at, U::width};
-    };
-    image_detail::Walk(record, offset, leaf);
+    constexpr std::size_t count = [] {
+        std::size_t n = 0;
+        VisitTextFields<R>([&](FieldAt) { ++n; });
+        return n;
+    }();
+    std::array<FieldAt, count> fields{};
+    std::size_t n = 0;
+    VisitTextFields<R>([&](FieldAt field) { fields[n++] = field; });
     return fields;
 }
 
@@ -269,30 +269,22 @@ bool RecordTerminated(const Byte* image)
     }(std::make_index_sequence<fields.size()>());
 }
 
-using RecordCheck = bool (*)(const Byte*);
+// By function number: its record's length and the check of its text fields; length 0 and
+// no check for the numbers that name no function.
+struct RecordLayout {
+    std::size_t length = 0;
+    bool (*terminated)(const Byte*) = nullptr;
+};
 
-// By function number: the check of its record, none for the numbers that name no function.
-constexpr std::array<RecordCheck, kFuncCount> kRecordChecks = []<std::size_t... F>(std::index_sequence<F...>) {
-    const auto checkOf = []<int N>(std::integral_constant<int, N>) -> RecordCheck {
+constexpr std::array<RecordLayout, kFuncCount> kRecordLayouts = []<std::size_t... F>(std::index_sequence<F...>) {
+    const auto layoutOf = []<int N>(std::integral_constant<int, N>) -> RecordLayout {
         if constexpr (std::is_same_v<RecordOf<N>, std::monostate>)
-            return nullptr;
+            return {};
         else
-            return &RecordTerminated<RecordOf<N>>;
+            return {ImageSizeOf<RecordOf<N>>(), &RecordTerminated<RecordOf<N>>};
     };
-    return std::array<RecordCheck, kFuncCount>{checkOf(std::integral_constant<int, int(F)>())...};
+    return std::array<RecordLayout, kFuncCount>{layoutOf(std::integral_constant<int, int(F)>())...};
 }(std::make_index_sequence<kFuncCount>());
-
-// By function number: its record's length, 0 for the numbers that name no function.
-const std::array<std::size_t, kFuncCount>& RecordLengths()
-{
-    static const std::array<std::size_t, kFuncCount> lengths = [] {
-        std::array<std::size_t, kFuncCount> t{};
-        for (int f = 0; f < kFuncCount; ++f)
-            t[f] = static_cast<std::size_t>(FuncRecLen(f));
-        return t;
-    }();
-    return lengths;
-}
 
 FileHdrBuffer UpgradedHeader(const OldFileHeader& old)
 {
@@ -471,7 +463,6 @@ ParsedFile ParseApplicationFile(FileBytes bytes, const Application& app, bool dr
     file.fileLine.reserve(count);
 
     static_assert(kFuncNoAt == ImageSizeOf<FixedText<16>>() && tlq::kLineSize - kFuncNoAt - 2 == 17);
-    const auto& lengths = RecordLengths();
     for (int i = 0; i < count; ++i) {
         const Byte* line = in.Take(tlq::kLineSize);
         if (!line) {
@@ -493,7 +484,8 @@ ParsedFile ParseApplicationFile(FileBytes bytes, const Application& app, bool dr
             continue;
         }
         // Exactly the numbers that name a function have a record.
-        const std::size_t length = f >= 0 && f < kFuncCount && kRecordChecks[f] ? lengths[f] : 0;
+        const RecordLayout layout = f >= 0 && f < kFuncCount ? kRecordLayouts[f] : RecordLayout{};
+        const std::size_t length = layout.length;
         if (length == 0) {
             damaged(Damage::UnknownFunction, i, f);
             return file;
@@ -521,7 +513,7 @@ ParsedFile ParseApplicationFile(FileBytes bytes, const Application& app, bool dr
             damaged(Damage::TooShort, i);
             return file;
         }
-        if (!kRecordChecks[f](record)) {
+        if (!layout.terminated(record)) {
             damaged(Damage::TextWithoutNul, i);
             return file;
         }
