@@ -15,19 +15,7 @@
 namespace tolmar {
 namespace {
 
-// A record image built field by field, in the order of the record's layout.
-struct Bytes {
-    std::vector<Byte> b;
-    Bytes& L(std::int32_t v) { return Put(test::LongBytes(v)); }
-    Bytes& T(const std::string& text, std::size_t width) { return Put(test::Field(text, width)); }
-    Bytes& Put(const std::string& bytes)
-    {
-        b.insert(b.end(), bytes.begin(), bytes.end());
-        return *this;
-    }
-    Bytes& V(std::int32_t type, const std::string& name) { return L(type).T(name, 28); }
-    Bytes& Label(const std::string& label) { return T(label, 16); }
-};
+using test::RecordImage;
 
 const std::string kBlanks12(12, ' ');
 const std::string kBlanks11(11, ' ');
@@ -56,7 +44,7 @@ protected:
         std::optional<typename D::Record> stored; // Modify of a line labelled "MOD"
         std::function<void(D&)> user;
         std::string parms;
-        Bytes image;
+        RecordImage image;
     };
 
     template <class D>
@@ -67,7 +55,7 @@ protected:
             auto d = c.stored ? OpenModify<D>(*c.stored, "MOD") : OpenNew<D>();
             c.user(*d);
             ExpectAccepted(*d, c.stored ? "MOD" : "", c.parms);
-            EXPECT_EQ(WorkingImage<typename D::Record>(d->Form().funcNo), c.image.b);
+            EXPECT_EQ(WorkingImage<typename D::Record>(d->Form().funcNo), c.image.bytes);
         }
     }
 
@@ -100,27 +88,27 @@ TEST_F(StringFileDialogs, TrimStringWritesItsActionAndOperands)
     damaged.Var[0] = Named(dtString, "GONE");
     Run<frmTrimStr>({
         {"new line as it opens", {}, [](frmTrimStr&) {},
-         "CITY = TRIM( CITY )  A=Leading & trailing ", Bytes().L(2).V(2, "CITY").V(2, "CITY")},
+         "CITY = TRIM( CITY )  A=Leading & trailing ", RecordImage().Long(2).Var(2, "CITY").Var(2, "CITY")},
         {"leading, a typed text kept as typed", {}, [&](frmTrimStr& d) {
              d.optAction_Click(0);
              d.cboResult.Select(IndexOf(d.cboResult, "NAME"));
              Type(d.cboSource, "  hi ", messages);
          },
-         "NAME = TRIM(   hi  )  A=Leading" + kBlanks12, Bytes().L(0).V(2, "NAME").V(10, "  hi ")},
+         "NAME = TRIM(   hi  )  A=Leading" + kBlanks12, RecordImage().Long(0).Var(2, "NAME").Var(10, "  hi ")},
         {"trailing, an empty typed text", {}, [&](frmTrimStr& d) {
              d.optAction_Click(1);
              Type(d.cboSource, "", messages);
          },
-         "CITY = TRIM(  )  A=Trailing" + kBlanks11, Bytes().L(1).V(2, "CITY").V(10, "")},
+         "CITY = TRIM(  )  A=Trailing" + kBlanks11, RecordImage().Long(1).Var(2, "CITY").Var(10, "")},
         {"quotes and a 28th character cannot be typed", {}, [&](frmTrimStr& d) {
              Type(d.cboSource, "\"" + std::string(28, 'x'), messages);
          },
          "CITY = TRIM( " + std::string(27, 'x') + " )  A=Leading & trailing ",
-         Bytes().L(2).V(2, "CITY").V(10, std::string(27, 'x'))},
+         RecordImage().Long(2).Var(2, "CITY").Var(10, std::string(27, 'x'))},
         {"modify keeps a typed text", typed, [](frmTrimStr&) {},
-         "NAME = TRIM( abc )  A=Trailing" + kBlanks11, Bytes().L(1).V(2, "NAME").V(10, "abc")},
+         "NAME = TRIM( abc )  A=Trailing" + kBlanks11, RecordImage().Long(1).Var(2, "NAME").Var(10, "abc")},
         {"modify of an action and a result no list has", damaged, [](frmTrimStr&) {},
-         "CITY = TRIM( abc )  A=Leading" + kBlanks12, Bytes().L(0).V(2, "CITY").V(10, "abc")},
+         "CITY = TRIM( abc )  A=Leading" + kBlanks12, RecordImage().Long(0).Var(2, "CITY").Var(10, "abc")},
     });
 }
 
@@ -161,15 +149,15 @@ TEST_F(StringFileDialogs, LenStringWritesALongResultOfAText)
     LenStrParm stored;
     stored.Var = {Var("COUNT"), Constant(dtStringConst, "x y")};
     Run<frmLenStr>({
-        {"new line as it opens", {}, [](frmLenStr&) {}, "AMOUNT = LEN( CITY )", Bytes().V(0, "AMOUNT").V(2, "CITY")},
+        {"new line as it opens", {}, [](frmLenStr&) {}, "AMOUNT = LEN( CITY )", RecordImage().Var(0, "AMOUNT").Var(2, "CITY")},
         {"a typed text", {}, [&](frmLenStr& d) {
              d.cboResult.Select(IndexOf(d.cboResult, "COUNT"));
              Type(d.cboSource, "Hello world", messages);
          },
-         "COUNT = LEN( Hello world )", Bytes().V(0, "COUNT").V(10, "Hello world")},
+         "COUNT = LEN( Hello world )", RecordImage().Var(0, "COUNT").Var(10, "Hello world")},
         {"a chosen String", {}, [&](frmLenStr& d) { d.cboSource.Select(IndexOf(d.cboSource, "TEXT")); },
-         "AMOUNT = LEN( TEXT )", Bytes().V(0, "AMOUNT").V(2, "TEXT")},
-        {"modify keeps a typed text", stored, [](frmLenStr&) {}, "COUNT = LEN( x y )", Bytes().V(0, "COUNT").V(10, "x y")},
+         "AMOUNT = LEN( TEXT )", RecordImage().Var(0, "AMOUNT").Var(2, "TEXT")},
+        {"modify keeps a typed text", stored, [](frmLenStr&) {}, "COUNT = LEN( x y )", RecordImage().Var(0, "COUNT").Var(10, "x y")},
     });
 }
 
@@ -189,32 +177,32 @@ TEST_F(StringFileDialogs, RightAndLeftStringTakeACount)
     typed.Var = {Var("TEXT"), Constant(dtStringConst, "abc"), Constant(dtLongConst, "12")};
     Run<frmRightStr>({
         {"new line as it opens", {}, [](frmRightStr&) {}, "CITY = RIGHT( CITY , AMOUNT )",
-         Bytes().V(2, "CITY").V(2, "CITY").V(0, "AMOUNT")},
+         RecordImage().Var(2, "CITY").Var(2, "CITY").Var(0, "AMOUNT")},
         {"a typed count", {}, [&](frmRightStr& d) {
              d.cboResult.Select(IndexOf(d.cboResult, "NAME"));
              d.cboText.Select(IndexOf(d.cboText, "NAME"));
              Type(d.cboSecond, "3", messages);
          },
-         "NAME = RIGHT( NAME , 3 )", Bytes().V(2, "NAME").V(2, "NAME").V(8, "3")},
+         "NAME = RIGHT( NAME , 3 )", RecordImage().Var(2, "NAME").Var(2, "NAME").Var(8, "3")},
         {"a count of 0", {}, [&](frmRightStr& d) { Type(d.cboSecond, "0", messages); },
-         "CITY = RIGHT( CITY , 0 )", Bytes().V(2, "CITY").V(2, "CITY").V(8, "0")},
+         "CITY = RIGHT( CITY , 0 )", RecordImage().Var(2, "CITY").Var(2, "CITY").Var(8, "0")},
         {"no minus sign, point or letter in a count", {}, [&](frmRightStr& d) { Type(d.cboSecond, "-5.x", messages); },
-         "CITY = RIGHT( CITY , 5 )", Bytes().V(2, "CITY").V(2, "CITY").V(8, "5")},
+         "CITY = RIGHT( CITY , 5 )", RecordImage().Var(2, "CITY").Var(2, "CITY").Var(8, "5")},
         {"a tenth digit cannot be typed", {}, [&](frmRightStr& d) { Type(d.cboSecond, "1234567890", messages); },
-         "CITY = RIGHT( CITY , 123456789 )", Bytes().V(2, "CITY").V(2, "CITY").V(8, "123456789")},
+         "CITY = RIGHT( CITY , 123456789 )", RecordImage().Var(2, "CITY").Var(2, "CITY").Var(8, "123456789")},
         {"modify keeps typed operands", typed, [](frmRightStr&) {}, "TEXT = RIGHT( abc , 12 )",
-         Bytes().V(2, "TEXT").V(10, "abc").V(8, "12")},
+         RecordImage().Var(2, "TEXT").Var(10, "abc").Var(8, "12")},
     });
     Run<frmLeftStr>({
         {"a count typed with leading zeros", {}, [&](frmLeftStr& d) {
              Type(d.cboText, "Hello", messages);
              Type(d.cboSecond, "007", messages);
          },
-         "CITY = LEFT( Hello , 7 )", Bytes().V(2, "CITY").V(10, "Hello").V(8, "7")},
+         "CITY = LEFT( Hello , 7 )", RecordImage().Var(2, "CITY").Var(10, "Hello").Var(8, "7")},
         {"a chosen count", {}, [&](frmLeftStr& d) { d.cboSecond.Select(IndexOf(d.cboSecond, "COUNT")); },
-         "CITY = LEFT( CITY , COUNT )", Bytes().V(2, "CITY").V(2, "CITY").V(0, "COUNT")},
+         "CITY = LEFT( CITY , COUNT )", RecordImage().Var(2, "CITY").Var(2, "CITY").Var(0, "COUNT")},
         {"modify keeps typed operands", typed, [](frmLeftStr&) {}, "TEXT = LEFT( abc , 12 )",
-         Bytes().V(2, "TEXT").V(10, "abc").V(8, "12")},
+         RecordImage().Var(2, "TEXT").Var(10, "abc").Var(8, "12")},
     });
 }
 
@@ -224,16 +212,16 @@ TEST_F(StringFileDialogs, InStringTakesASecondText)
     typed.Var = {Var("COUNT"), Constant(dtStringConst, "abc"), Constant(dtStringConst, "b")};
     Run<frmInStr>({
         {"new line as it opens", {}, [](frmInStr&) {}, "AMOUNT = INSTR( CITY , CITY )",
-         Bytes().V(0, "AMOUNT").V(2, "CITY").V(2, "CITY")},
+         RecordImage().Var(0, "AMOUNT").Var(2, "CITY").Var(2, "CITY")},
         {"typed texts", {}, [&](frmInStr& d) {
              Type(d.cboText, "Hello", messages);
              Type(d.cboSecond, "l-l.", messages);
          },
-         "AMOUNT = INSTR( Hello , l-l. )", Bytes().V(0, "AMOUNT").V(10, "Hello").V(10, "l-l.")},
+         "AMOUNT = INSTR( Hello , l-l. )", RecordImage().Var(0, "AMOUNT").Var(10, "Hello").Var(10, "l-l.")},
         {"an empty second text", {}, [&](frmInStr& d) { Type(d.cboSecond, "", messages); },
-         "AMOUNT = INSTR( CITY ,  )", Bytes().V(0, "AMOUNT").V(2, "CITY").V(10, "")},
+         "AMOUNT = INSTR( CITY ,  )", RecordImage().Var(0, "AMOUNT").Var(2, "CITY").Var(10, "")},
         {"modify keeps typed operands", typed, [](frmInStr&) {}, "COUNT = INSTR( abc , b )",
-         Bytes().V(0, "COUNT").V(10, "abc").V(10, "b")},
+         RecordImage().Var(0, "COUNT").Var(10, "abc").Var(10, "b")},
     });
 }
 
@@ -296,7 +284,7 @@ TEST_F(StringFileDialogs, CancelAfterARefusalHandsNothingBack)
     t->optAction_Click(0);
     t->CancelClick();
     EXPECT_FALSE(state->ParmOK);
-    EXPECT_EQ(WorkingImage<TrimStrParm>(44), Bytes().L(2).V(-1, "").V(-1, "").b);
+    EXPECT_EQ(WorkingImage<TrimStrParm>(44), RecordImage().Long(2).Var(-1, "").Var(-1, "").bytes);
 }
 
 // ---- Check Path ----
@@ -313,26 +301,26 @@ TEST_F(StringFileDialogs, CheckPathWritesThePathAndTheLabelsElseFirst)
     Run<frmCheckPath>({
         {"new line with a THEN label", {}, [&](frmCheckPath& d) { d.cboThen.TypeText("NODIR", messages); },
          "Export:  IF ExpDir DO NOT EXISTS THEN NODIR",
-         Bytes().L(65).T("ExpDir", 28).Label("").Label("NODIR").L(-1).L(-1)},
+         RecordImage().Long(65).Text("ExpDir", 28).Text("", 16).Text("NODIR", 16).Long(-1).Long(-1)},
         {"another type and path variable, only an ELSE label", {}, [&](frmCheckPath& d) {
              d.SelectPathType(IndexOf(d.paths.cboPathType, "Message"));
              d.paths.cboPathVar.Select(IndexOf(d.paths.cboPathVar, "Alpha"));
              d.cboElse.TypeText("GOON", messages);
          },
          "Message:  IF Alpha DO NOT EXISTS THEN CONTINUE ELSE GOON",
-         Bytes().L(66).T("Alpha", 28).Label("GOON").Label("").L(-1).L(-1)},
+         RecordImage().Long(66).Text("Alpha", 28).Text("GOON", 16).Text("", 16).Long(-1).Long(-1)},
         {"labels stored without their blanks", {}, [&](frmCheckPath& d) {
              d.cboThen.TypeText("  END ", messages);
              d.cboElse.Select(IndexOf(d.cboElse, "LOOP"));
          },
          "Export:  IF ExpDir DO NOT EXISTS THEN END ELSE LOOP",
-         Bytes().L(65).T("ExpDir", 28).Label("LOOP").Label("END").L(-1).L(-1)},
+         RecordImage().Long(65).Text("ExpDir", 28).Text("LOOP", 16).Text("END", 16).Long(-1).Long(-1)},
         {"modify keeps the line numbers beside the labels", stored, [](frmCheckPath&) {},
          "General:  IF GenDir DO NOT EXISTS THEN END ELSE LOOP",
-         Bytes().L(69).T("GenDir", 28).Label("LOOP").Label("END").L(4).L(7)},
+         RecordImage().Long(69).Text("GenDir", 28).Text("LOOP", 16).Text("END", 16).Long(4).Long(7)},
         {"modify of a path variable no longer declared", gone, [](frmCheckPath&) {},
          "Message:  IF MsgDir DO NOT EXISTS THEN END ELSE LOOP",
-         Bytes().L(66).T("MsgDir", 28).Label("LOOP").Label("END").L(4).L(7)},
+         RecordImage().Long(66).Text("MsgDir", 28).Text("LOOP", 16).Text("END", 16).Long(4).Long(7)},
     });
 }
 
@@ -394,23 +382,23 @@ TEST_F(StringFileDialogs, CheckFileWritesTheFolderAndTheFileName)
     Run<frmCheckFile>({
         {"new line with a THEN label", {}, [&](frmCheckFile& d) { d.cboThen.TypeText("NOFILE", messages); },
          "Export\\ExpDir:  IF NAME DO NOT EXISTS THEN NOFILE",
-         Bytes().L(65).T("ExpDir", 28).V(2, "NAME").Label("").Label("NOFILE").L(-1).L(-1)},
+         RecordImage().Long(65).Text("ExpDir", 28).Var(2, "NAME").Text("", 16).Text("NOFILE", 16).Long(-1).Long(-1)},
         {"a typed name, only an ELSE label", {}, [&](frmCheckFile& d) {
              d.SelectPathType(IndexOf(d.paths.cboPathType, "Message"));
              Type(d.cboFileVar, "report\"1\".wav", messages); // no filter: quotes too
              d.cboElse.TypeText("DONE", messages);
          },
          "Message\\MsgDir:  IF report\"1\".wav DO NOT EXISTS THEN CONTINUE ELSE DONE",
-         Bytes().L(66).T("MsgDir", 28).V(10, "report\"1\".wav").Label("DONE").Label("").L(-1).L(-1)},
+         RecordImage().Long(66).Text("MsgDir", 28).Var(10, "report\"1\".wav").Text("DONE", 16).Text("", 16).Long(-1).Long(-1)},
         {"an empty typed name", {}, [&](frmCheckFile& d) {
              Type(d.cboFileVar, "", messages);
              d.cboThen.TypeText("X", messages);
          },
          "Export\\ExpDir:  IF  DO NOT EXISTS THEN X",
-         Bytes().L(65).T("ExpDir", 28).V(10, "").Label("").Label("X").L(-1).L(-1)},
+         RecordImage().Long(65).Text("ExpDir", 28).Var(10, "").Text("", 16).Text("X", 16).Long(-1).Long(-1)},
         {"modify keeps a typed name", stored, [](frmCheckFile&) {},
          "General\\GenDir:  IF a b.vox DO NOT EXISTS THEN CONTINUE ELSE THERE",
-         Bytes().L(69).T("GenDir", 28).V(10, "a b.vox").Label("THERE").Label("").L(-1).L(-1)},
+         RecordImage().Long(69).Text("GenDir", 28).Var(10, "a b.vox").Text("THERE", 16).Text("", 16).Long(-1).Long(-1)},
     });
 }
 
@@ -429,16 +417,16 @@ TEST_F(StringFileDialogs, DeleteFileNamesTheFileAfterItsFolder)
              d.cboElse.TypeText("DONE", messages);
          },
          "Message\\MsgDir\\CITY:  IF THE FILE WASN'T DELETED THEN CONTINUE ELSE DONE",
-         Bytes().L(66).T("MsgDir", 28).V(2, "CITY").Label("DONE").Label("").L(-1).L(-1)},
+         RecordImage().Long(66).Text("MsgDir", 28).Var(2, "CITY").Text("DONE", 16).Text("", 16).Long(-1).Long(-1)},
         {"a General path", {}, [&](frmDeleteFile& d) {
              d.SelectPathType(IndexOf(d.paths.cboPathType, "General"));
              d.cboThen.TypeText("ERR", messages);
          },
          "General\\GenDir\\NAME:  IF THE FILE WASN'T DELETED THEN ERR",
-         Bytes().L(69).T("GenDir", 28).V(2, "NAME").Label("").Label("ERR").L(-1).L(-1)},
+         RecordImage().Long(69).Text("GenDir", 28).Var(2, "NAME").Text("", 16).Text("ERR", 16).Long(-1).Long(-1)},
         {"modify as stored", stored, [](frmDeleteFile&) {},
          "Message\\Alpha\\TEXT:  IF THE FILE WASN'T DELETED THEN FAIL ELSE DONE",
-         Bytes().L(66).T("Alpha", 28).V(2, "TEXT").Label("DONE").Label("FAIL").L(2).L(3)},
+         RecordImage().Long(66).Text("Alpha", 28).Var(2, "TEXT").Text("DONE", 16).Text("FAIL", 16).Long(2).Long(3)},
     });
 }
 

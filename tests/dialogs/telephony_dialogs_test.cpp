@@ -19,25 +19,7 @@ namespace {
 
 using test::DialogTest;
 
-// A record image built field by field: Longs little-endian, texts as value, NUL, blanks.
-struct Image {
-    std::vector<Byte> bytes;
-    Image& Long(std::int32_t v)
-    {
-        for (int i = 0; i < 4; ++i)
-            bytes.push_back(static_cast<Byte>(static_cast<std::uint32_t>(v) >> (8 * i)));
-        return *this;
-    }
-    Image& Text(const std::string& value, std::size_t width)
-    {
-        const std::string field = test::Field(value, width);
-        bytes.insert(bytes.end(), field.begin(), field.end());
-        return *this;
-    }
-    Image& Var(std::int32_t type, const std::string& name) { return Long(type).Text(name, 28); }
-    Image& Label(const std::string& label) { return Text(label, 16).Long(-1); } // no line until compiled
-    Image& NoVar() { return Var(-1, ""); }
-};
+using Image = test::RecordImage;
 
 // One line edited in a dialog: opened for a new line, or for Modify of a stored record;
 // what the user does; the list text and the record image that OK hands back.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace tolmar::test {
 
@@ -23,6 +24,22 @@ inline std::string LongBytes(std::int64_t n)
     return {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF), static_cast<char>((u >> 16) & 0xFF),
             static_cast<char>(u >> 24)};
 }
+
+// A record image built field by field, in the order of the record's layout.
+struct RecordImage {
+    std::vector<std::uint8_t> bytes;
+    RecordImage& Long(std::int64_t v) { return Put(LongBytes(v)); }
+    RecordImage& Text(const std::string& value, std::size_t width) { return Put(Field(value, width)); }
+    RecordImage& Var(std::int32_t type, const std::string& name) { return Long(type).Text(name, 28); }
+    RecordImage& NoVar() { return Var(-1, ""); }
+    // A label and its line, which is none until the program is compiled.
+    RecordImage& Label(const std::string& label) { return Text(label, 16).Long(-1); }
+    RecordImage& Put(const std::string& raw)
+    {
+        bytes.insert(bytes.end(), raw.begin(), raw.end());
+        return *this;
+    }
+};
 
 // A line's number as its list text starts: four digits.
 inline std::string Number4(int n)

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -92,35 +91,6 @@ TEST(FileDialogs, TellATypeByTheNameWithoutReadingTheFile)
         EXPECT_NE(type, QStringLiteral("(no dialog)"));
         EXPECT_FALSE(type.contains(QStringLiteral("PNG"), Qt::CaseInsensitive)) << type.toStdString();
     }
-}
-
-// The width a message box opens with, showing `title` over a short text.
-int MessageBoxWidth(const std::string& title)
-{
-    int width = 0;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        width = box->width();
-        box->accept();
-    });
-    QtMessageSink().ShowMessage("Successfully compilation...", title, MsgButtons::Ok, MsgIcon::Exclamation);
-    return width;
-}
-
-// A short text must not make the box so narrow that the window manager cuts its title.
-TEST(MessageBoxes, AreWideEnoughForTheirTitle)
-{
-    const int shortTitle = MessageBoxWidth("X");
-    const int longTitle = MessageBoxWidth("Compile Information Compile Information");
-    ASSERT_GT(shortTitle, 0);
-    EXPECT_GT(longTitle, shortTitle);
-    QFont bold = QApplication::font();
-    bold.setBold(true);
-    // Beside the bold title the bar holds an icon and three buttons.
-    const QFontMetrics metrics(bold);
-    EXPECT_GE(longTitle, metrics.horizontalAdvance("Compile Information Compile Information") + 5 * metrics.height());
 }
 
 // Size, type and date show whole: none is cut short in the middle by a column too narrow.

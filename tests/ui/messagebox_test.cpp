@@ -54,5 +54,19 @@ TEST(MessageBoxTest, LongTextKeepsItsOwnWidth)
     EXPECT_GT(width, metrics.horizontalAdvance(QStringLiteral("w")) * 40);
 }
 
+// A short text must not make the box so narrow that the window manager cuts its title.
+TEST(MessageBoxes, AreWideEnoughForTheirTitle)
+{
+    const int shortTitle = ShownWidth("Successfully compilation...", "X");
+    const int longTitle = ShownWidth("Successfully compilation...", "Compile Information Compile Information");
+    ASSERT_GT(shortTitle, 0);
+    EXPECT_GT(longTitle, shortTitle);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    // Beside the bold title the bar holds an icon and three buttons.
+    const QFontMetrics metrics(bold);
+    EXPECT_GE(longTitle, metrics.horizontalAdvance("Compile Information Compile Information") + 5 * metrics.height());
+}
+
 } // namespace
 } // namespace tolmar::test
