@@ -11,10 +11,9 @@ constexpr Long kMoreSeconds = 14; // 1 to 15
 void frmConnectTbl::Fill()
 {
     const DBConnectParm& r = Working<Record>();
-    FillTable(r.TableName);
+    FillFrame(r.TableName, r.OnError);
     GetListBoxNumber(cboTimeout, kFirstSecond, kMoreSeconds, 1, r.Timeout);
     GetListBoxLabel(App(), cboBusy, r.OnBusy.Label);
-    GetListBoxLabel(App(), cboLabel, r.OnError.Label);
 }
 
 bool frmConnectTbl::Accept(std::string& text)

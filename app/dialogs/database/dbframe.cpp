@@ -14,9 +14,10 @@ DatabaseDialog::DatabaseDialog(LineEditContext& context, const DialogForm& form)
     cboName.sorted = form.funcNo != kAddRecord;
 }
 
-void DatabaseDialog::FillTable(const FixedText<16>& tableName)
+void DatabaseDialog::FillFrame(const FixedText<16>& tableName, const LabelRef& onError)
 {
     GetListBoxDBTable(App(), cboName, tableName);
+    GetListBoxLabel(App(), cboLabel, onError.Label);
 }
 
 bool DatabaseDialog::ReadTable(FixedText<16>& tableName, std::string& text)
@@ -35,8 +36,7 @@ bool DatabaseDialog::ReadErrorLabel(LabelRef& onError)
 void TableDialog::Fill()
 {
     const DBTableParm& r = Working<Record>();
-    FillTable(r.TableName);
-    GetListBoxLabel(App(), cboLabel, r.OnError.Label);
+    FillFrame(r.TableName, r.OnError);
 }
 
 bool TableDialog::Accept(std::string& text)

@@ -18,8 +18,9 @@ public:
     ComboBox cboLabel = LabelCombo(); // on error goto
 
 protected:
-    // The declared tables, `tableName` selected (the first entry when none bears it).
-    void FillTable(const FixedText<16>& tableName);
+    // The declared tables, `tableName` selected (the first entry when none bears it), and
+    // the error label.
+    void FillFrame(const FixedText<16>& tableName, const LabelRef& onError);
     // The chosen table's name, then the list text's table part; false after a refusal.
     bool ReadTable(FixedText<16>& tableName, std::string& text);
     // The error label; false after a refusal.

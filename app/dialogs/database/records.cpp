@@ -27,8 +27,7 @@ const char* RecordMoveDialog::NoDataCaption() const
 void RecordMoveDialog::Fill()
 {
     const DBMoveParm& r = Working<Record>();
-    FillTable(r.TableName);
-    GetListBoxLabel(App(), cboLabel, r.OnError.Label);
+    FillFrame(r.TableName, r.OnError);
     GetListBoxLabel(App(), cboNoData, r.OnNoData.Label);
 }
 
@@ -53,8 +52,7 @@ bool RecordCountDialog::VariableFirst() const
 void RecordCountDialog::Fill()
 {
     const DBCountParm& r = Working<Record>();
-    FillTable(r.TableName);
-    GetListBoxLabel(App(), cboLabel, r.OnError.Label);
+    FillFrame(r.TableName, r.OnError);
     cboVariable.Fill(App(), r.Var);
 }
 

@@ -78,8 +78,7 @@ void WhereDialog::SelectField(int i, int index)
 void WhereDialog::Fill()
 {
     const DBWhereParm& r = Working<Record>();
-    FillTable(r.TableName);
-    GetListBoxLabel(App(), cboLabel, r.OnError.Label);
+    FillFrame(r.TableName, r.OnError);
     EmptyRows();
     // Rows of a table no longer declared would show another table's fields: they stay empty.
     const auto& tables = App().PrgHdr_DBTable;

@@ -42,7 +42,7 @@ void frmCalculate::Fill()
 {
     const CalculateParm& r = Working<Record>();
     cboResult.Fill(App(), r.Var[0]);
-    VarNo = OldVarNo = cboResult.ChosenSlot(App());
+    VarNo = cboResult.ChosenSlot(App());
     GetListBoxLabel(App(), cboLabel, r.OnError.Label);
     const Long type = TypeOf(VarNo);
     if (type == dtEmpty)
@@ -61,12 +61,12 @@ void frmCalculate::Fill()
 void frmCalculate::SelectResult(int index)
 {
     cboResult.Select(index);
-    OldVarNo = VarNo;
+    const int oldVarNo = VarNo;
     VarNo = cboResult.ChosenSlot(App());
     const Long type = TypeOf(VarNo);
     if (type == dtEmpty)
         return;
-    if (type != TypeOf(OldVarNo)) {
+    if (type != TypeOf(oldVarNo)) {
         const Variable& result = App().PrgHdr_Variable[VarNo];
         FillOperands(ListsFor(type).changed, result, result);
     }

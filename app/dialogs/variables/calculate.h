@@ -29,8 +29,7 @@ private:
     void FillOperands(VarTypes offered, const Variable& shown1, const Variable& shown2);
     Long TypeOf(int slot);
 
-    int VarNo = -1;    // declaration slot of the result shown
-    int OldVarNo = -1; // the slot it held before the last change
+    int VarNo = -1; // declaration slot of the result shown
 };
 void LayOut(CommandDialogView& view, frmCalculate& dialog);
 

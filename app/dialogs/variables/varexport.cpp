@@ -42,10 +42,8 @@ void frmVarExp::ClickDataType(CheckBox& option)
 void frmVarExp::Fill()
 {
     const VarExpParm& r = Working<Record>();
-    for (ListBox* l : {&lstVariable, &lstDataType, &lstExpVariable, &lstExpDataType}) {
-        l->items.clear();
-        l->Select(-1);
-    }
+    for (ListBox* l : {&lstVariable, &lstDataType, &lstExpVariable, &lstExpDataType})
+        l->Clear();
     lstDataType.enabled = lstExpDataType.enabled = false;
     for (const Variable& v : App().PrgHdr_Variable) {
         // A file may name a slot whose type says it is free; it is not offered.
@@ -152,10 +150,8 @@ void frmVarExp::cmdClear_Click()
 {
     if (Messages().ShowMessage("Clear all the export variables ?", "Confirm clear", MsgButtons::OkCancel,
                                MsgIcon::Exclamation) == MsgResult::Ok) {
-        for (ListBox* l : {&lstExpVariable, &lstExpDataType}) {
-            l->items.clear();
-            l->Select(-1);
-        }
+        lstExpVariable.Clear();
+        lstExpDataType.Clear();
         cmdDelete.enabled = false;
     }
     SetFocus(lstVariable);
