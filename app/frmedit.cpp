@@ -351,7 +351,7 @@ void frmEdit::LinesChanged()
     QStringList items;
     items.reserve(static_cast<qsizetype>(state_->app.ListItems.size()));
     for (const std::string_view text : state_->app.ListItems)
-        items.append(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+        items.append(ToQt(text));
     lstEdit_->setUpdatesEnabled(false);
     lstEdit_->clear();
     lstEdit_->addItems(items);

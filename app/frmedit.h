@@ -151,6 +151,8 @@ private:
     // Clear and New both leave an empty editor; they differ only in the phase after it.
     void EmptyEditor(const std::string& title, EditorPhase phase);
     void SetApplPathFrom(const std::string& path, const std::string& title);
+    // Open and the recent files: reads the file; the editor then holds it.
+    void OpenApplication(const std::string& title, const std::string& path);
 
     std::unique_ptr<EditorState> state_;
     EditorSettings settings_;

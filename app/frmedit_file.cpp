@@ -74,11 +74,7 @@ void frmEdit::mnuFileItem_Click(int Index)
         if (!ChooseApplicationFile(false, title, path))
             return;
         SetApplPathFrom(path, title);
-        if (OpenFile(s.app, *this, s.FileTitle, s.FilePath, title, path)) {
-            s.HasFile = true;
-            s.Phase = EditorPhase::FileRead;
-            UpdateMenus();
-        }
+        OpenApplication(title, path);
         break;
     }
     case FileItem::Save:
@@ -159,9 +155,14 @@ void frmEdit::mnuFileArray_Click(int Index)
         return;
     if (!MayReplaceApplication())
         return;
-    EditorState& s = *state_;
     const std::string path = PathFromQt(mnuFileArray_[Index - 1]->data().toString());
-    if (OpenFile(s.app, *this, s.FileTitle, s.FilePath, TitleOf(path), path)) {
+    OpenApplication(TitleOf(path), path);
+}
+
+void frmEdit::OpenApplication(const std::string& title, const std::string& path)
+{
+    EditorState& s = *state_;
+    if (OpenFile(s.app, *this, s.FileTitle, s.FilePath, title, path)) {
         s.HasFile = true;
         s.Phase = EditorPhase::FileRead;
         UpdateMenus();

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QString>
 
+#include <string_view>
 #include <utility>
 
 class QMessageBox;
@@ -13,7 +14,7 @@ class QWidget;
 namespace tolmar {
 
 // Texts of the core are single-byte; every byte maps to one Latin-1 character.
-inline QString ToQt(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
+inline QString ToQt(std::string_view s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
 inline std::string FromQt(const QString& s) { const QByteArray b = s.toLatin1(); return {b.constData(), static_cast<std::size_t>(b.size())}; }
 
 // File paths are kept as the operating system spells them (its file-name encoding), so

@@ -18,6 +18,21 @@ constexpr Long kLastPathType = 'E';
 
 bool IsPathType(Long t) { return t >= kFirstPathType && t <= kLastPathType; }
 
+// The last declaration slot of the path type whose name its list entry shows as `entry`,
+// -1 where there is none (or the type is no path type).
+int PathVarSlotListedAs(const Application& app, Long pathType, std::string_view entry)
+{
+    int found = -1;
+    if (IsPathType(pathType)) {
+        for (int s = 0; s < kPathSlots; ++s) {
+            const PathVariable& p = app.PathVar(pathType - kFirstPathType, s);
+            if (!p.Name.isEmpty() && IsListedAs(p.Name.view(), entry))
+                found = s;
+        }
+    }
+    return found;
+}
+
 // Case-insensitive match of one "*.ext"-style pattern (only '*' and '?').
 bool Matches(std::string_view name, std::string_view pattern)
 {
@@ -97,14 +112,7 @@ void GetListBoxPathVar(const Application& app, ComboBox& combo, Long pathType, c
 int GetListBoxPathVarNo(const Application& app, const ComboBox& combo, Long pathType)
 {
     const std::string name = RTrimBlanks(combo.text);
-    int found = -1;
-    if (IsPathType(pathType)) {
-        for (int s = 0; s < kPathSlots; ++s) {
-            const PathVariable& p = app.PathVar(pathType - kFirstPathType, s);
-            if (!p.Name.isEmpty() && IsListedAs(p.Name.view(), name))
-                found = s;
-        }
-    }
+    const int found = PathVarSlotListedAs(app, pathType, name);
     if (found < 0)
         ProgramError("Path variable name '" + name + "' not found in Global GetListBoxPathVarNo.");
     return found;
@@ -167,22 +175,14 @@ void GetListBoxNames(ComboBox& combo, const std::vector<std::string>& names, Lon
 int SetFileListPath(const Application& app, MessageSink& messages, FileListBox& files, Long pathType,
                     const FixedText<28>& pathVarName, std::string_view fileName)
 {
-    const std::string wanted = ListedText(pathVarName.view());
-    const PathVariable* found = nullptr;
-    if (IsPathType(pathType)) {
-        for (int s = 0; s < kPathSlots; ++s) {
-            const PathVariable& p = app.PathVar(pathType - kFirstPathType, s);
-            if (!p.Name.isEmpty() && IsListedAs(p.Name.view(), wanted))
-                found = &p;
-        }
-    }
-    if (!found) {
+    const int slot = PathVarSlotListedAs(app, pathType, ListedText(pathVarName.view()));
+    if (slot < 0) {
         const std::string typeName = IsPathType(pathType) ? RTrimBlanks(Names().PathTypeName[pathType - kFirstPathType]) : std::string();
         messages.ShowMessage("Path variable name '" + pathVarName.value() + "' not defined in " + typeName + " path.",
                              "Missing path definition", MsgButtons::Ok, MsgIcon::Exclamation);
         return 0;
     }
-    return SetFileListFolder(files, found->Path.value(), fileName);
+    return SetFileListFolder(files, app.PathVar(pathType - kFirstPathType, slot).Path.value(), fileName);
 }
 
 int SetFileListFolder(FileListBox& files, const std::string& folder, std::string_view fileName)

@@ -6,8 +6,9 @@
 // The rule: a key pressed with Alt, Ctrl or Meta is no character. Alt and a letter chooses
 // the control that letter underlines before the box sees the key; one that reaches the box
 // underlines nothing and is dropped without a sound. Ctrl and Meta keys (copy, paste, undo)
-// go their way, and so do Backspace, Enter and the editing keys. A character outside Latin-1 is refused with a beep, since no field can
-// hold it. Every other character goes to the filter, which accepts, drops or refuses it.
+// go their way, and so do Backspace, Enter and the editing keys. A character outside
+// Latin-1 is refused with a beep, since no field can hold it. Every other character goes
+// to the filter, which accepts, drops or refuses it.
 #include "app/lineedit/keyfilters.h"
 
 #include <functional>
