@@ -142,9 +142,7 @@ void frmSayNo::SelectFile(int option, int index)
     FileListBox& files = filVoice[option];
     if (index < 0 || index >= static_cast<int>(files.items.size()))
         return;
-    ClearListBoxSelection(files);
-    files.listIndex = index;
-    files.selected[index] = true;
+    files.Select(index);
 }
 
 std::string frmSayNo::ChosenFile(int option) const
