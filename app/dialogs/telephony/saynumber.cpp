@@ -3,7 +3,6 @@
 #include "app/dialogs/telephony/speechparts.h"
 #include "app/lineedit/dispatch.h"
 #include "app/model/application.h"
-#include "app/model/fileerrors.h"
 #include "app/model/nametables.h"
 
 namespace tolmar {
@@ -129,14 +128,10 @@ void frmSayNo::ShowVoiceFolder(int option, const std::string& fileName, bool rep
     FileListBox& files = filVoice[option];
     if (cboPathVar[option].listIndex < 0)
         return;
-    const int slot = GetListBoxPathVarNo(App(), cboPathVar[option], kVoicePath);
     files.pattern = "*.*";
     keptFile_[option].clear();
-    const int error = SetFileListFolder(files, App().PathVar(kVoicePath - 'A', slot).Path.value(), fileName);
-    if (error == 0)
+    if (ShowVoicePathFolder(App(), Messages(), cboPathVar[option], files, fileName, reportErrors))
         return;
-    if (reportErrors)
-        PathErrorMessage(Messages(), error);
     files.pattern = kNoFilePattern;
     SetFileListFolder(files, ProgramFolder(), {});
     keptFile_[option] = fileName;
@@ -147,9 +142,7 @@ void frmSayNo::SelectFile(int option, int index)
     FileListBox& files = filVoice[option];
     if (index < 0 || index >= static_cast<int>(files.items.size()))
         return;
-    ClearListBoxSelection(files);
-    files.listIndex = index;
-    files.selected[index] = true;
+    files.Select(index);
 }
 
 std::string frmSayNo::ChosenFile(int option) const

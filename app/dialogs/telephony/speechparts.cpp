@@ -1,7 +1,10 @@
 #include "app/dialogs/telephony/speechparts.h"
 
 #include "app/model/application.h"
+#include "app/model/fileerrors.h"
 #include "app/model/nametables.h"
+
+#include <filesystem>
 
 namespace tolmar {
 
@@ -12,17 +15,21 @@ std::string HangupTags(std::string text, bool disableHangup, const LabelRef& onH
     return AppendLabelParm(text, " E=", onError.Label);
 }
 
-} // namespace tolmar
-
-#include <filesystem>
-
-namespace tolmar {
-
 std::string ProgramFolder()
 {
     std::error_code ec;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
     return ec ? std::filesystem::current_path(ec).string() : self.parent_path().string();
+}
+
+bool ShowVoicePathFolder(const Application& app, MessageSink& messages, const ComboBox& pathVar, FileListBox& files,
+                         const std::string& fileName, bool reportErrors)
+{
+    const int slot = GetListBoxPathVarNo(app, pathVar, kVoicePath);
+    const int error = SetFileListFolder(files, app.PathVar(kVoicePath - 'A', slot).Path.value(), fileName);
+    if (error != 0 && reportErrors)
+        PathErrorMessage(messages, error);
+    return error == 0;
 }
 
 } // namespace tolmar

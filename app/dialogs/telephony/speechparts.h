@@ -1,9 +1,8 @@
 #pragma once
-// What the speech and Run dialogs share: the path variable chosen from a list of one path
-// type, read back as its declared name, and the yes/no words of their list texts.
+// What the speech and Run dialogs share: the path type of each kind of file, the end of
+// their list texts, and a voice file list pointed at the folder of its path variable.
 #include "app/dialogs/dialogframe.h"
 
-#include <array>
 #include <string>
 
 namespace tolmar {
@@ -18,12 +17,15 @@ constexpr Long kGeneralPath = 'E';
 // trailing blank of what stands before it).
 std::string HangupTags(std::string text, bool disableHangup, const LabelRef& onHangup, const LabelRef& onError);
 
-} // namespace tolmar
-
-namespace tolmar {
-
 // The folder of the running program, where the file lists go when a path variable's folder
 // cannot be shown.
 std::string ProgramFolder();
+
+// Points `files` at the folder of the voice path variable chosen in `pathVar`, `fileName`
+// selected when it is there. A folder that cannot be shown is reported when
+// `reportErrors`, leaves the list as it was and gives false; the caller decides where the
+// list goes then.
+bool ShowVoicePathFolder(const Application& app, MessageSink& messages, const ComboBox& pathVar, FileListBox& files,
+                         const std::string& fileName, bool reportErrors);
 
 } // namespace tolmar

@@ -4,6 +4,7 @@
 #include "app/dialogs/telephony/run.h"
 #include "app/dialogs/telephony/sayfile.h"
 #include "app/dialogs/telephony/saynumber.h"
+#include "app/dialogs/telephony/viewparts.h"
 #include "app/dialogs/telephony/voice.h"
 #include "app/qtui.h"
 #include "app/soundtools/playback.h"
@@ -34,13 +35,6 @@ void Line(CommandDialogView& v, int row, const QString& caption, QWidget* contro
     QGridLayout* g = v.Body();
     g->addWidget(v.Caption(caption), row, 0);
     g->addWidget(control, row, 1, 1, 2);
-}
-
-QLineEdit* NarrowBox(CommandDialogView& v, TextBox& box, int digits)
-{
-    QLineEdit* edit = v.Text(box);
-    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QString(digits + 2, QChar('0'))) + 12);
-    return edit;
 }
 
 // Play through the sound device: the file copied or converted into "voice.wav" where the
@@ -113,7 +107,7 @@ void LayOut(CommandDialogView& v, frmRecordSound& d)
     Line(v, row++, QStringLiteral("Message path:"), v.Combo(d.cboPathVar));
     Line(v, row++, QStringLiteral("File name:"), v.Combo(d.cboVariable));
     g->addWidget(v.Caption(QStringLiteral("Max. sec. recording time:")), row, 0);
-    g->addWidget(NarrowBox(v, d.txtRecordSec, 3), row++, 1, Qt::AlignLeft);
+    g->addWidget(NarrowText(v, d.txtRecordSec, 3), row++, 1, Qt::AlignLeft);
     for (auto [box, caption] : {std::pair{&d.chkCounterActive, "Sound file counter active"},
                                 std::pair{&d.chkAppend, "Append"},
                                 std::pair{&d.chkBeepBeforeRecording, "Beep before recording"},
@@ -125,7 +119,7 @@ void LayOut(CommandDialogView& v, frmRecordSound& d)
     Line(v, row++, QStringLiteral("On error goto:"), v.Combo(d.cboLabel[1]));
     Line(v, row++, QStringLiteral("On silence goto:"), v.Combo(d.cboLabel[2]));
     g->addWidget(v.Caption(QStringLiteral("Sec. before silence timeout:")), row, 0);
-    g->addWidget(NarrowBox(v, d.txtTimeoutSec, 2), row++, 1, Qt::AlignLeft);
+    g->addWidget(NarrowText(v, d.txtTimeoutSec, 2), row++, 1, Qt::AlignLeft);
     g->setColumnStretch(2, 1);
 }
 

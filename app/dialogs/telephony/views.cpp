@@ -8,6 +8,7 @@
 #include "app/dialogs/telephony/onevalue.h"
 #include "app/dialogs/telephony/prototype.h"
 #include "app/dialogs/telephony/soundfilecount.h"
+#include "app/dialogs/telephony/viewparts.h"
 #include "app/dialogs/telephony/waitforcall.h"
 #include "app/dialogs/telephony/waitforkey.h"
 #include "app/model/messages.h"
@@ -91,14 +92,6 @@ QGroupBox* OptionFrame(CommandDialogView& v, const QString& title, std::array<Ch
         column->addWidget(button);
     }
     return frame;
-}
-
-// A box for a number of at most `digits` digits.
-QLineEdit* NarrowText(CommandDialogView& v, TextBox& box, int digits)
-{
-    QLineEdit* edit = v.Text(box);
-    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance(QString(digits + 2, QChar('0'))) + 12);
-    return edit;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "app/dialogs/telephony/speechparts.h"
 #include "app/model/application.h"
-#include "app/model/fileerrors.h"
+#include "app/model/messages.h"
 
 #include <algorithm>
 
@@ -49,12 +49,8 @@ void frmVoice::ShowFolderOf(const std::string& fileName, bool reportErrors)
 {
     if (cboPathVar.listIndex < 0)
         return;
-    const int slot = GetListBoxPathVarNo(App(), cboPathVar, kVoicePath);
-    const int error = SetFileListFolder(filVoice, App().PathVar(kVoicePath - 'A', slot).Path.value(), fileName);
-    if (error == 0)
+    if (ShowVoicePathFolder(App(), Messages(), cboPathVar, filVoice, fileName, reportErrors))
         return;
-    if (reportErrors)
-        PathErrorMessage(Messages(), error);
     SetFileListFolder(filVoice, ProgramFolder(), {});
 }
 
