@@ -10,7 +10,7 @@ constexpr bool kRequired[7] = {true, true, true, false, true, false, false};
 constexpr std::size_t kRingsWidth = 2;
 
 // The whole number the rings text starts with, blanks before it skipped; 0 when it starts
-// with none ("5x" reads as 5, "x5" as 0). Only the box's two characters are read.
+// with none ("5x" reads as 5, "x5" as 0). The box holds two characters; OK refuses more.
 Long LeadingNumber(const std::string& text)
 {
     std::size_t i = text.find_first_not_of(' ');
