@@ -9,6 +9,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -84,5 +85,9 @@ int main(int argc, char** argv)
     }
     const int result = RUN_ALL_TESTS();
     StopSoundServerAfterExit(runtime, home.path());
-    return result;
+    // The sound client library's own teardown at exit can still fail an assertion in its
+    // main loop and abort after every test has passed. The result is known by now, so the
+    // process ends with it and skips that teardown.
+    std::fflush(nullptr);
+    std::_Exit(result);
 }
