@@ -30,22 +30,17 @@ void TakeOver(Application& app, ParsedFile& file)
     // Only a current file that lost no lines keeps the compiled state it was saved with.
     app.Compiled = file.version == tlq::Version::Current && file.dropped == 0 && h.Compiled != 0;
     app.LineCount = static_cast<int>(file.LineCount());
-    for (std::size_t i = 0; i < file.LineCount(); ++i) {
-        // The parameter slots lie a kilobyte apart in ten megabytes that are mostly out of
-        // the cache; asking for the slot sixteen lines ahead keeps the copies from waiting.
-        if (i + 16 < file.LineCount()) {
-            const Byte* slot = app.FuncParmBuffer[i + 16].data();
-            __builtin_prefetch(slot, 1);
-            __builtin_prefetch(slot + 64, 1);
-        }
-        StoreParsedLine(app, static_cast<int>(i), file, i);
-    }
-    LoadLastRecords(app, file);
-    // The list keeps the file's bytes and reads its texts where they lie. Lines behind a
-    // dropped one moved up; their texts get their new numbers once all are in the list.
-    // Moving the bytes keeps them where they are, so the parsed file's views stay valid.
     const std::size_t count = file.LineCount();
-    app.ListItems.Adopt(std::move(file.bytes));
+    for (std::size_t i = 0; i < count; ++i)
+        StoreParsedHead(app, static_cast<int>(i), file, i);
+    LoadLastRecords(app, file);
+    // The parameter buffers and the line list read the file's records and texts where
+    // they lie. Lines behind a dropped one moved up; their texts get their new numbers
+    // once all are in the list. Moving the bytes keeps them where they are, so the
+    // parsed file's views stay valid.
+    const auto bytes = std::make_shared<const FileBytes>(std::move(file.bytes));
+    app.FuncParmBuffer.TakeRecords(bytes, count, [&](std::size_t i) { return file.records[i]; });
+    app.ListItems.Adopt(bytes);
     app.ListItems.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const std::string_view text = file.StoredListText(i);

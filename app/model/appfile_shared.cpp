@@ -68,7 +68,7 @@ void VersionMessage(EditorView& view, const std::string& title, std::span<const 
     view.ShowMessage(text, "File Error", MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
-void StoreParsedLine(Application& app, int slot, const ParsedFile& file, std::size_t line)
+void StoreParsedHead(Application& app, int slot, const ParsedFile& file, std::size_t line)
 {
     // A line head's image is its layout in memory (two texts around a little-endian
     // Integer), so it is copied whole rather than field by field.
@@ -77,6 +77,11 @@ void StoreParsedLine(Application& app, int slot, const ParsedFile& file, std::si
         std::memcpy(static_cast<void*>(&app.Lines[slot]), file.lines[line], tlq::kLineSize);
     else
         ReadImage(app.Lines[slot], file.lines[line]);
+}
+
+void StoreParsedLine(Application& app, int slot, const ParsedFile& file, std::size_t line)
+{
+    StoreParsedHead(app, slot, file, line);
     const std::span<const Byte> record = file.records[line];
     std::memcpy(app.FuncParmBuffer[slot].data(), record.data(), record.size());
 }

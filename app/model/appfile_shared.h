@@ -45,7 +45,9 @@ void DamagedFileMessage(EditorView& view, const std::string& title, const Parsed
 void VersionMessage(EditorView& view, const std::string& title, std::span<const Byte> versionField,
                     const std::string& tail);
 
-// Puts a parsed line into line slot `slot`: its FuncLine and its record's image.
+// Puts a parsed line into line slot `slot`: its FuncLine and its record's image; or its
+// FuncLine only.
+void StoreParsedHead(Application& app, int slot, const ParsedFile& file, std::size_t line);
 void StoreParsedLine(Application& app, int slot, const ParsedFile& file, std::size_t line);
 
 // After a read the working record of each function holds the last record of that

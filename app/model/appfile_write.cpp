@@ -78,7 +78,8 @@ std::vector<Byte> FileImage(const Application& app, FileHdrBuffer& header, int f
         out.resize(at + tlq::kLineSize + FuncRecLen(line.FuncNo));
         WriteImage(line, out.data() + at);
         // The buffer already holds the record's image, byte for byte what the file stores.
-        std::memcpy(out.data() + at + tlq::kLineSize, app.FuncParmBuffer[i].data(), FuncRecLen(line.FuncNo));
+        const std::size_t length = FuncRecLen(line.FuncNo);
+        std::memcpy(out.data() + at + tlq::kLineSize, app.FuncParmBuffer.Front(i, length), length);
     }
     return out;
 }

@@ -3,7 +3,7 @@
 namespace tolmar {
 
 Application::Application()
-    : Lines(kLineSlots), FuncParmBuffer(kLineSlots, ParmBuffer{})
+    : Lines(kLineSlots), FuncParmBuffer(kLineSlots)
 {
     // Before its first use every byte of a working record is zero.
     const ParmBuffer zeros{};

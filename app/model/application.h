@@ -4,6 +4,7 @@
 // of every function number. The program owns exactly one; nothing here is global.
 #include "listtexts.h"
 #include "parmrecords.h"
+#include "parmslots.h"
 #include "records.h"
 
 #include <array>
@@ -23,8 +24,6 @@ constexpr int kLineSlots = 10001;   // Lines(0..10000)
 constexpr int kMaxLines = 9999;     // lines are added and inserted only below this
 constexpr const char* kFormatVersion = "3.10";
 
-using ParmBuffer = std::array<Byte, kParmBufferSize>;
-
 struct Application {
     Application();
 
@@ -37,7 +36,7 @@ struct Application {
     std::array<DBTable, kMaxTables> PrgHdr_DBTable{};
     int LineCount = 0;
     std::vector<FuncLine> Lines;          // kLineSlots entries
-    std::vector<ParmBuffer> FuncParmBuffer; // kLineSlots entries
+    ParmSlots FuncParmBuffer;             // kLineSlots entries
     // The text of each line's item in the line list: its number formatted "0000", then
     // its list text (label, function name, parameters, tab-separated). The list on the
     // screen mirrors these; the file stores them. LineCount entries.

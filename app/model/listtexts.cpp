@@ -51,7 +51,7 @@ void ListTexts::swap(ListTexts& other) noexcept
 void ListTexts::clear()
 {
     items_.clear();
-    file_ = FileBytes();
+    file_.reset();
     blocks_.clear();
     blockUsed_ = blockSize_ = 0;
     held_ = live_ = 0;
@@ -98,11 +98,11 @@ void ListTexts::erase(std::size_t at)
     GatherIfWasteful();
 }
 
-void ListTexts::Adopt(FileBytes file)
+void ListTexts::Adopt(std::shared_ptr<const FileBytes> file)
 {
     clear();
     file_ = std::move(file);
-    held_ = file_.size();
+    held_ = file_ ? file_->size() : 0;
 }
 
 std::string_view ListTexts::Keep(std::string_view text)
@@ -128,9 +128,9 @@ void ListTexts::GatherIfWasteful()
         return;
     // The old storage stays alive until every text has been copied out of it.
     const auto oldBlocks = std::move(blocks_);
-    const FileBytes oldFile = std::move(file_);
+    const auto oldFile = std::move(file_);
     blocks_.clear();
-    file_ = FileBytes();
+    file_.reset();
     blockUsed_ = blockSize_ = 0;
     held_ = live_ = 0;
     for (std::string_view& item : items_)

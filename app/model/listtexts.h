@@ -50,8 +50,9 @@ public:
     void erase(std::size_t at);
 
     // Empties the list and keeps a file's bytes, whose texts PushStored then appends
-    // without copying them.
-    void Adopt(FileBytes file);
+    // without copying them. The bytes are shared with whatever else reads them in place.
+    void Adopt(std::shared_ptr<const FileBytes> file);
+    void Adopt(FileBytes file) { Adopt(std::make_shared<const FileBytes>(std::move(file))); }
     void PushStored(const std::uint8_t* text, std::size_t length)
     {
         items_.emplace_back(reinterpret_cast<const char*>(text), length);
@@ -69,7 +70,7 @@ private:
     void GatherIfWasteful();
 
     std::vector<std::string_view> items_;
-    FileBytes file_;
+    std::shared_ptr<const FileBytes> file_;
     std::vector<std::unique_ptr<char[]>> blocks_;
     std::size_t blockUsed_ = 0; // in blocks_.back()
     std::size_t blockSize_ = 0; // of blocks_.back()

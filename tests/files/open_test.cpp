@@ -152,6 +152,33 @@ TEST(Open, ReplacesTheApplicationAndTellsTheWindow)
     EXPECT_EQ(std::count_if(view.events.begin(), view.events.end(), [](const std::string& e) { return e.starts_with("recent"); }), 0);
 }
 
+// The parameter buffers read an opened file's records where they lie; opening another
+// file over them, with fewer lines and shorter records, must leave nothing of the first
+// in what is saved, edited or opened next.
+TEST(Open, EachFileOpenedSavesAsItWasRead)
+{
+    auto every = std::make_unique<Application>();
+    MakeEveryFunctionApp(*every);
+    MemoryFiles files;
+    files.files["every.tlq"] = SavedBytes(*every);
+    Put(files, SmallFile());
+
+    auto app = NewApp();
+    FakeView view;
+    std::string title = "Untitled", path;
+    for (const char* name : {"every.tlq", "x.tlq", "every.tlq"}) {
+        ASSERT_TRUE(OpenFile(*app, view, title, path, name, name, files)) << name;
+        EXPECT_EQ(SavedBytes(*app), files.files[name]) << name;
+        const auto copy = std::make_unique<Application>(*app);
+        EXPECT_EQ(SavedBytes(*copy), files.files[name]) << name;
+    }
+    // An edited buffer is saved as edited, the others as read.
+    app->FuncParmBuffer[0][0] ^= 0xFF;
+    Bytes expected = files.files["every.tlq"];
+    expected[84009 + std::size_t(app->LineCount) * 180 + 35] ^= 0xFF;
+    EXPECT_EQ(SavedBytes(*app), expected);
+}
+
 // ---- "3.08" and "3.09" files ----
 
 FileBuilder& OldCallOut(FileBuilder& f)
