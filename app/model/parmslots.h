@@ -138,7 +138,8 @@ private:
         return false;
     }
 
-    // Filling a buffer changes nothing a reader can see, so it happens on const access.
+    // Filling a buffer changes nothing a reader can see, so it happens on const access;
+    // the editor reads its application from one thread only.
     mutable std::vector<ParmBuffer> buffers_;
     mutable std::vector<Deferred> deferred_;
     mutable std::shared_ptr<const FileBytes> file_;
