@@ -194,7 +194,12 @@ const std::vector<MenuItemSpec>& HelpItems()
 
 } // namespace
 
-frmEdit::~frmEdit() = default;
+frmEdit::~frmEdit()
+{
+    // The help viewer may let a running search end as it goes, delivering queued calls
+    // meanwhile: it goes while this window is still whole.
+    help_.reset();
+}
 
 void frmEdit::createActions()
 {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHelpContentItem>
@@ -21,10 +22,13 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextBrowser>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
+#include <chrono>
+#include <utility>
 
 namespace tolmar {
 
@@ -218,14 +222,44 @@ HelpViewer::HelpViewer(const QString& collectionFile, QWidget* owner)
                 if (!links.isEmpty())
                     browser_->setSource(links.first().url);
             });
-    connect(searchEngine->queryWidget(), &QHelpSearchQueryWidget::search, this,
-            [searchEngine] { searchEngine->search(searchEngine->queryWidget()->searchInput()); });
+    connect(searchEngine->queryWidget(), &QHelpSearchQueryWidget::search, this, &HelpViewer::Search);
     connect(searchEngine->resultWidget(), &QHelpSearchResultWidget::requestShowLink, this, open);
-    // The index for the full-text search is built once, in the background of the viewer.
+    // The index for the full-text search is brought up to date once, in the background of
+    // the viewer. A search run while it is written finds nothing, and one still running
+    // when the viewer goes can keep the program from ending.
+    connect(searchEngine, &QHelpSearchEngine::indexingFinished, this, [this] {
+        indexing_ = false;
+        if (std::exchange(searchWaiting_, false))
+            Search();
+    });
+    connect(searchEngine, &QHelpSearchEngine::searchingFinished, this, [this] { searching_ = false; });
+    indexing_ = true;
     searchEngine->scheduleIndexDocumentation();
 }
 
-HelpViewer::~HelpViewer() = default;
+HelpViewer::~HelpViewer()
+{
+    // A search takes milliseconds: let one still running end before its engine goes. Only
+    // queued signal calls are delivered meanwhile (the end of the search among them), no
+    // input and no painting.
+    const QDeadlineTimer deadline(std::chrono::seconds(2));
+    while (searching_ && !deadline.hasExpired()) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        if (searching_)
+            QThread::msleep(1);
+    }
+}
+
+void HelpViewer::Search()
+{
+    QHelpSearchEngine* searchEngine = engine_->searchEngine();
+    if (indexing_)
+        searchWaiting_ = true;
+    else {
+        searching_ = true;
+        searchEngine->search(searchEngine->queryWidget()->searchInput());
+    }
+}
 
 void HelpViewer::Present(int tab)
 {

@@ -84,6 +84,8 @@ private:
     void JoinModal(QWidget* modal);
     // The Contents entry of the page shown is the current one.
     void FollowPage(const QUrl& page);
+    // Searches for the query widget's text, once the search index is complete.
+    void Search();
 
     QPointer<QWidget> owner_;
     // Placed before its frame was known; the frame is brought onto the screen once it is.
@@ -91,6 +93,12 @@ private:
     std::unique_ptr<QHelpEngine> engine_;
     QTabWidget* tabs_ = nullptr;
     HelpBrowser* browser_ = nullptr;
+    // The full-text search reads the index its indexer is still writing: a search asked
+    // for meanwhile waits for the end of the indexing.
+    bool indexing_ = false;
+    bool searchWaiting_ = false;
+    // A search's thread destroyed before it has run ends the program with an abort.
+    bool searching_ = false;
 };
 
 } // namespace tolmar

@@ -250,17 +250,33 @@ void WaitFor(const Sender* sender, Signal signal)
     loop.exec();
 }
 
+// A help collection of the test's own. The search index is kept beside its collection;
+// the test processes running at the same time all open the one beside the program, and
+// one of them rebuilding it could leave another's search an empty index.
+struct OwnCollection {
+    OwnCollection()
+    {
+        const QDir program(QCoreApplication::applicationDirPath());
+        for (const QString& name : {QStringLiteral("Tolmar.qhc"), QStringLiteral("Tolmar.qch")})
+            copied = copied && QFile::copy(program.filePath(name), dir.filePath(name));
+    }
+    QString File() const { return dir.filePath(QStringLiteral("Tolmar.qhc")); }
+    QTemporaryDir dir;
+    bool copied = dir.isValid();
+};
+
+// Asks for a search as a user does: the word typed and Enter pressed in the search box.
+void TypeSearch(QHelpSearchEngine* search, const QString& word)
+{
+    search->queryWidget()->setSearchInput(word);
+    emit search->queryWidget()->search();
+}
+
 TEST(HelpTest, FullTextSearchFindsThePagesOfAWord)
 {
-    // The search index is kept beside its collection. The test processes running at the
-    // same time all open the one beside the program, and one of them rebuilding it could
-    // leave this search an empty index: this test searches a copy of its own.
-    QTemporaryDir own;
-    ASSERT_TRUE(own.isValid());
-    const QDir program(QCoreApplication::applicationDirPath());
-    for (const QString& name : {QStringLiteral("Tolmar.qhc"), QStringLiteral("Tolmar.qch")})
-        ASSERT_TRUE(QFile::copy(program.filePath(name), own.filePath(name))) << name.toStdString();
-    HelpViewer viewer(own.filePath(QStringLiteral("Tolmar.qhc")));
+    OwnCollection own;
+    ASSERT_TRUE(own.copied);
+    HelpViewer viewer(own.File());
     // The viewer has the index brought up to date as it opens; it reports the end.
     QHelpSearchEngine* search = viewer.engine().searchEngine();
     WaitFor(search, &QHelpSearchEngine::indexingFinished);
@@ -269,6 +285,35 @@ TEST(HelpTest, FullTextSearchFindsThePagesOfAWord)
     WaitFor(search, &QHelpSearchEngine::searchingFinished);
     ASSERT_EQ(search->searchResultCount(), 1);
     EXPECT_TRUE(search->searchResults(0, 1).first().url().toString().endsWith(QStringLiteral("dlg-get-keys.html")));
+}
+
+// A search run while the index is still being written found nothing; it waits for the
+// index instead.
+TEST(HelpTest, ASearchAskedWhileTheIndexIsBuiltFindsItsPages)
+{
+    OwnCollection own;
+    ASSERT_TRUE(own.copied);
+    HelpViewer viewer(own.File());
+    QHelpSearchEngine* search = viewer.engine().searchEngine();
+    TypeSearch(search, QStringLiteral("largest"));
+    WaitFor(search, &QHelpSearchEngine::searchingFinished);
+    ASSERT_EQ(search->searchResultCount(), 1);
+    EXPECT_TRUE(search->searchResults(0, 1).first().url().toString().endsWith(QStringLiteral("dlg-get-keys.html")));
+}
+
+// The viewer closed with the program while a search runs: the search's thread, destroyed
+// before it had started, ended the program with an abort.
+TEST(HelpTest, TheViewerGoesWhileASearchRuns)
+{
+    OwnCollection own;
+    ASSERT_TRUE(own.copied);
+    for (int round = 0; round < 10; ++round) {
+        auto viewer = std::make_unique<HelpViewer>(own.File());
+        QHelpSearchEngine* search = viewer->engine().searchEngine();
+        WaitFor(search, &QHelpSearchEngine::indexingFinished);
+        TypeSearch(search, QStringLiteral("largest"));
+        viewer.reset();
+    }
 }
 
 TEST(HelpTest, F1AsksForTheFocusedWindowsNumber)
