@@ -272,33 +272,25 @@ void TypeSearch(QHelpSearchEngine* search, const QString& word)
     emit search->queryWidget()->search();
 }
 
+// Typed once the index is up to date, and typed at once, while the viewer still writes
+// the index (such a search found nothing; it now waits for the index).
 TEST(HelpTest, FullTextSearchFindsThePagesOfAWord)
 {
-    OwnCollection own;
-    ASSERT_TRUE(own.copied);
-    HelpViewer viewer(own.File());
-    // The viewer has the index brought up to date as it opens; it reports the end.
-    QHelpSearchEngine* search = viewer.engine().searchEngine();
-    WaitFor(search, &QHelpSearchEngine::indexingFinished);
-    // A word of one page only ("termination" now finds Wait for Key's "Terminate" too).
-    search->search(QStringLiteral("largest"));
-    WaitFor(search, &QHelpSearchEngine::searchingFinished);
-    ASSERT_EQ(search->searchResultCount(), 1);
-    EXPECT_TRUE(search->searchResults(0, 1).first().url().toString().endsWith(QStringLiteral("dlg-get-keys.html")));
-}
-
-// A search run while the index is still being written found nothing; it waits for the
-// index instead.
-TEST(HelpTest, ASearchAskedWhileTheIndexIsBuiltFindsItsPages)
-{
-    OwnCollection own;
-    ASSERT_TRUE(own.copied);
-    HelpViewer viewer(own.File());
-    QHelpSearchEngine* search = viewer.engine().searchEngine();
-    TypeSearch(search, QStringLiteral("largest"));
-    WaitFor(search, &QHelpSearchEngine::searchingFinished);
-    ASSERT_EQ(search->searchResultCount(), 1);
-    EXPECT_TRUE(search->searchResults(0, 1).first().url().toString().endsWith(QStringLiteral("dlg-get-keys.html")));
+    for (const bool indexReady : {true, false}) {
+        SCOPED_TRACE(indexReady ? "index ready" : "index being written");
+        OwnCollection own;
+        ASSERT_TRUE(own.copied);
+        HelpViewer viewer(own.File());
+        QHelpSearchEngine* search = viewer.engine().searchEngine();
+        // The viewer has the index brought up to date as it opens; it reports the end.
+        if (indexReady)
+            WaitFor(search, &QHelpSearchEngine::indexingFinished);
+        // A word of one page only ("termination" now finds Wait for Key's "Terminate" too).
+        TypeSearch(search, QStringLiteral("largest"));
+        WaitFor(search, &QHelpSearchEngine::searchingFinished);
+        ASSERT_EQ(search->searchResultCount(), 1);
+        EXPECT_TRUE(search->searchResults(0, 1).first().url().toString().endsWith(QStringLiteral("dlg-get-keys.html")));
+    }
 }
 
 // The viewer closed with the program while a search runs: the search's thread, destroyed
