@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -83,9 +84,11 @@ TEST_F(DefineViewTest, TabGoesFromTheNameBoxThroughTheDialogsOwnControlsToTheBut
         DefineVariablesModel model(*app, messages);
         DefineVariablesView view(model);
         const auto at = [&](QWidget* w) { return TabPosition(view, view.txtName, w); };
-        EXPECT_LT(at(view.optDataType[0]), at(view.optDataType[1]));
-        EXPECT_LT(at(view.optDataType[1]), at(view.optDataType[2]));
-        EXPECT_LT(at(view.optDataType[2]), at(view.lstVariable));
+        // The chosen data type (Long at first) is the group's one Tab stop.
+        EXPECT_LT(at(view.txtName), at(view.optDataType[0]));
+        EXPECT_LT(at(view.optDataType[0]), at(view.lstVariable));
+        EXPECT_FALSE(view.optDataType[1]->focusPolicy() & Qt::TabFocus);
+        EXPECT_FALSE(view.optDataType[2]->focusPolicy() & Qt::TabFocus);
         EXPECT_LT(at(view.lstVariable), at(view.cmdAdd));
         EXPECT_LT(at(view.cmdAdd), at(view.cmdCancel));
     }
@@ -102,6 +105,39 @@ TEST_F(DefineViewTest, TabGoesFromTheNameBoxThroughTheDialogsOwnControlsToTheBut
         EXPECT_LT(at(view.cmdAdd), at(view.cmdCancel));
         QDir::setCurrent(saved);
     }
+}
+
+// As in any option group: Tab stops at the chosen data type only, and the arrow keys
+// choose, round the group. Tab used to stop at Long while String stayed chosen, and the
+// arrows then moved the focus without choosing.
+TEST_F(DefineViewTest, TheDataTypeIsChosenWithTheKeyboardAlone)
+{
+    DefineVariablesModel model(*app, messages);
+    DefineVariablesView view(model);
+    view.show();
+    QApplication::setActiveWindow(&view);
+    view.txtName->setFocus();
+    Type(view.txtName, "Name");
+    view.optDataType[dtString]->click();
+    view.cmdAdd->click();
+    ASSERT_TRUE(view.optDataType[dtString]->isChecked());
+
+    view.txtName->setFocus();
+    Type(view.txtName, "Price");
+    QTest::keyClick(&view, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), view.optDataType[dtString]);
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    press(Qt::Key_Down); // round to the first
+    EXPECT_TRUE(view.optDataType[dtLong]->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), view.optDataType[dtLong]);
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    EXPECT_TRUE(view.optDataType[dtDouble]->isChecked());
+    QTest::keyClick(&view, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), view.lstVariable) << "one Tab stop in the group";
+    view.cmdAdd->click();
+    view.cmdOk->click();
+    EXPECT_EQ(app->PrgHdr_Variable[1], (Variable{dtDouble, FixedText<28>::of("Price")})); // after "Name"
 }
 
 TEST_F(DefineViewTest, TablesDialogBindsTheChosenFieldAndTypingStartsAfresh)
@@ -253,3 +289,4 @@ TEST_F(DefineViewTest, PathsDialogFindsAFolderByTheLettersTyped)
 
 } // namespace
 } // namespace tolmar
+
