@@ -1,4 +1,5 @@
 #include "app/define/datatypeoptions.h"
+#include "app/widgets/optionkeys.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -31,16 +32,7 @@ protected:
     {
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        const int step = key == Qt::Key_Down || key == Qt::Key_Right ? 1 : key == Qt::Key_Up || key == Qt::Key_Left ? -1 : 0;
-        const auto at = std::find(options_.begin(), options_.end(), watched);
-        if (step == 0 || at == options_.end())
-            return false;
-        const int n = static_cast<int>(options_.size());
-        QRadioButton* next = options_[static_cast<std::size_t>((int(at - options_.begin()) + step + n) % n)];
-        next->setFocus(Qt::OtherFocusReason);
-        next->click();
-        return true;
+        return ChooseByArrow(options_, watched, *static_cast<QKeyEvent*>(event));
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "app/dialogs/telephony/prototype.h"
 #include "app/dialogs/telephony/soundfilecount.h"
 #include "app/dialogs/telephony/viewparts.h"
+#include "app/widgets/optionkeys.h"
 #include "app/dialogs/telephony/waitforcall.h"
 #include "app/dialogs/telephony/waitforkey.h"
 #include "app/model/messages.h"
@@ -55,17 +56,8 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         const auto* key = static_cast<QKeyEvent*>(event);
-        const int step = key->key() == Qt::Key_Down || key->key() == Qt::Key_Right ? 1
-            : key->key() == Qt::Key_Up || key->key() == Qt::Key_Left            ? -1
-                                                                                : 0;
-        const auto at = std::find(buttons_.begin(), buttons_.end(), watched);
-        if (step != 0 && at != buttons_.end()) {
-            const int n = static_cast<int>(buttons_.size());
-            QRadioButton* next = buttons_[static_cast<std::size_t>((int(at - buttons_.begin()) + step + n) % n)];
-            next->setFocus();
-            next->click();
+        if (ChooseByArrow(buttons_, watched, *key))
             return true;
-        }
         if (keys_ == OptionKeys::Beep && !key->text().isEmpty())
             messages_.Beep();
         return false;
