@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace tolmar {
@@ -180,10 +181,23 @@ GotoPathView::GotoPathView(GotoPathModel& model, QWidget* parent)
 GotoFunctionView::GotoFunctionView(GotoFunctionModel& model, QWidget* parent)
     : GotoListView(model, GotoFunctionModel::kCaption, parent)
 {
-    // The function names stand in two columns.
+    // The function names stand in two columns, every name in use in sight: the list is
+    // made tall enough for half of them and wide enough for two of the widest.
     list->setFlow(QListView::TopToBottom);
     list->setWrapping(true);
     list->setResizeMode(QListView::Adjust);
+    if (list->count() > 0) {
+        // Measured in the font and style the list is shown with.
+        ensurePolished();
+        list->ensurePolished();
+        const int rows = (list->count() + 1) / 2;
+        const int frame = 2 * list->frameWidth();
+        const int slack = list->fontMetrics().height() / 2;
+        // The list keeps room for its horizontal scroll bar when it lays out its columns.
+        const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+        list->setMinimumSize(2 * (list->sizeHintForColumn(0) + 2 * list->spacing()) + frame + slack,
+                             rows * (list->sizeHintForRow(0) + 2 * list->spacing()) + frame + scrollBar + slack);
+    }
 }
 
 namespace {

@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <set>
+
 namespace tolmar::test {
 namespace {
 
@@ -158,6 +160,32 @@ TEST_F(GotoMenuTest, EveryDialogShowsItsCaptionsAndWhereTheFocusStarts)
         EXPECT_EQ(texts, face.texts) << face.caption;
         EXPECT_EQ(focus, face.focusClass) << face.caption;
     }
+}
+
+// Goto Function shows the functions in use in two columns, all in sight: the list was
+// sized for two and a half columns and needed its scroll bar for the rest.
+TEST_F(GotoMenuTest, GotoFunctionShowsEveryFunctionInUseInTwoColumns)
+{
+    int count = 0;
+    std::set<int> columns;
+    bool allInSight = true;
+    WithDialog([&] { GotoMenuCommand(2, *state, &list, messages, nullptr); },
+               [&](QDialog* d) {
+                   d->show();
+                   QApplication::processEvents(); // the list lays its items out once shown
+                   auto* functions = d->findChild<QListWidget*>();
+                   ASSERT_NE(functions, nullptr);
+                   count = functions->count();
+                   for (int i = 0; i < count; ++i) {
+                       const QRect at = functions->visualItemRect(functions->item(i));
+                       columns.insert(at.left());
+                       allInSight = allInSight && functions->viewport()->rect().contains(at);
+                   }
+                   d->reject();
+               });
+    EXPECT_GE(count, 50); // the every-function application
+    EXPECT_EQ(columns.size(), 2u);
+    EXPECT_TRUE(allInSight);
 }
 
 // The list dialogs have no default button: Enter presses only the button that has the
