@@ -17,9 +17,6 @@ namespace sndwarp {
 
 namespace {
 
-// Names longer than this are refused rather than shortened.
-constexpr std::size_t kMaxNameLength = 79;
-
 bool IsAcceptedKHz(std::int32_t khz)
 {
     return khz == 8 || khz == 11 || khz == 22 || khz == 44;
@@ -106,10 +103,6 @@ std::int16_t Convert(ConvertJob& job)
 
     if (job.TargetName.empty())
         job.TargetName = DefaultTargetName(job.SourceName, target->Extension);
-    if (job.SourceName.size() > kMaxNameLength)
-        return ResultOpenSource;
-    if (job.TargetName.size() > kMaxNameLength)
-        return ResultOpenTarget;
 
     CreateConverter(job);
 

@@ -118,29 +118,22 @@ TEST_F(ConvertTest, AMissingOrEmptySourceNameGivesTwoAndCreatesNoTarget)
     EXPECT_FALSE(fs::exists(Path("out.ulw")));
 }
 
-TEST_F(ConvertTest, NamesOfMoreThanSeventyNineCharactersAreRefusedBeforeAnyFileIsTouched)
+// The names are held whole, not in fixed 80-character fields: a path as long as a folder
+// below the home folder easily has converts, by a given target name and by the
+// generated one.
+TEST_F(ConvertTest, NamesOfAnyLengthAreConverted)
 {
-    const std::string prefix = (dir.path() / "").string();
-    const auto named = [&](std::size_t length, const std::string& ext) {
-        return prefix + std::string(length - prefix.size() - ext.size(), 'n') + ext;
-    };
-    const std::string source79 = named(79, ".lin");
-    const std::string source80 = named(80, ".lin");
-    WriteFile(source79, SampleBytes({1, 2}));
-    WriteFile(source80, SampleBytes({1, 2}));
+    const fs::path deep = dir.path() / std::string(120, 'd') / std::string(100, 'e');
+    fs::create_directories(deep);
+    const std::string source = (deep / "welcome prompt.lin").string();
+    ASSERT_GT(source.size(), 250u);
+    WriteFile(source, SampleBytes({1000, -1000}));
 
-    EXPECT_EQ(Convert(source80, FormatLinear16, 8, Path("out.lin"), FormatLinear16, 8), ResultOpenSource);
-    EXPECT_FALSE(fs::exists(Path("out.lin")));
-
-    EXPECT_EQ(Convert(source79, FormatLinear16, 8, named(80, ".out"), FormatLinear16, 8), ResultOpenTarget);
-    EXPECT_FALSE(fs::exists(named(80, ".out")));
-    EXPECT_EQ(Convert(source79, FormatLinear16, 8, named(79, ".out"), FormatLinear16, 8), ResultOk);
-
-    // The generated name of a 79-character source with a two-letter extension is 80 long.
-    const std::string shortExt = named(79, ".ab");
-    WriteFile(shortExt, SampleBytes({1, 2}));
-    EXPECT_EQ(Convert(shortExt, FormatLinear16, 8, "", FormatULaw, 8), ResultOpenTarget);
-    EXPECT_FALSE(fs::exists(shortExt.substr(0, shortExt.size() - 3) + ".ULW"));
+    const std::string target = (deep / "welcome prompt copy.lin").string();
+    EXPECT_EQ(Convert(source, FormatLinear16, 8, target, FormatLinear16, 8), ResultOk);
+    EXPECT_EQ(ReadFile(target), ReadFile(source));
+    EXPECT_EQ(Convert(source, FormatLinear16, 8, "", FormatULaw, 8), ResultOk);
+    EXPECT_EQ(fs::file_size(deep / "welcome prompt.ULW"), 2u);
 }
 
 TEST_F(ConvertTest, ATargetThatCannotBeOpenedGivesFourAndCreatesNothing)

@@ -103,11 +103,12 @@ TEST_F(ConvertWindowTest, AFailedConversionKeepsTheOlderTarget)
     EXPECT_EQ(TargetFolderEntries(), QStringList{"greeting.O32"});
 }
 
-TEST_F(ConvertWindowTest, TargetNamesUpToTheLibrarysLimitConvert)
+// Folders as deep as users keep them: a target name of any length converts, without the
+// "Error opening output filename." a fixed 80-character name field would give.
+TEST_F(ConvertWindowTest, LongTargetNamesConvert)
 {
     WriteTone(src + "/a.wav", 100);
-    // The library takes names of up to 79 characters; the window checks none itself.
-    for (const int length : {79, 80}) {
+    for (const int length : {79, 80, 240}) {
         SCOPED_TRACE(length);
         const QString folder = dir.filePath(QString(length - int(dir.path().size()) - 7, QLatin1Char('t')));
         QDir().mkpath(folder);
@@ -117,13 +118,8 @@ TEST_F(ConvertWindowTest, TargetNamesUpToTheLibrarysLimitConvert)
         ui.shown.clear();
         auto model = Open(7);
         model->cmdConvert_Click();
-        if (length == 79) {
-            EXPECT_TRUE(ui.shown.empty()) << LastText();
-            EXPECT_EQ(QFile(target).size(), 400);
-        } else {
-            EXPECT_EQ(LastText(), "Error opening output filename.");
-            EXPECT_TRUE(QDir(folder).isEmpty());
-        }
+        EXPECT_TRUE(ui.shown.empty()) << LastText();
+        EXPECT_EQ(QFile(target).size(), 400);
     }
 }
 
