@@ -121,6 +121,9 @@ private:
     }
     void SettleAll() const
     {
+        // Buffers read a file only while its bytes are kept.
+        if (!file_)
+            return;
         for (std::size_t i = 0; i < deferred_.size(); ++i)
             Settle(i);
         file_.reset();
