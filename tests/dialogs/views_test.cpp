@@ -17,7 +17,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <functional>
 #include <map>
@@ -234,6 +237,118 @@ TEST_F(Views, VariableDialogsShowTheirCaptionsAndEnterInTheExportListsAdds)
     dialogs.ShowDialog(17);
     EXPECT_TRUE(state->ParmOK);
     EXPECT_EQ(state->CurParmText, ListText(17, "", "EXPDIR\\AMOUNT Exp=AMOUNT & COUNT & NAME  FS=,  TD=\""));
+}
+
+// The rows of `types` level with the names in sight hold those names' types.
+void ExpectTypesBesideNames(const QListWidget* names, const QListWidget* types,
+                            const std::map<std::string, std::string>& typeOf, const std::string& when)
+{
+    QApplication::processEvents(); // the lists lay out their rows and scroll bars
+    int inSight = 0;
+    for (int row = 0; row < names->count(); ++row) {
+        const QPoint middle = names->visualItemRect(names->item(row)).center();
+        if (!names->viewport()->rect().contains(middle))
+            continue;
+        ++inSight;
+        const std::string name = FromQt(names->item(row)->text());
+        const int y = types->viewport()->mapFromGlobal(names->viewport()->mapToGlobal(middle)).y();
+        const QListWidgetItem* type = types->itemAt(types->viewport()->width() / 2, y);
+        ASSERT_NE(type, nullptr) << when << ": no type beside " << name;
+        EXPECT_EQ(FromQt(type->text()), typeOf.at(name)) << when << ": beside " << name;
+    }
+    EXPECT_GE(inSight, 4) << when;
+}
+
+// The type lists of Variable Export scroll with their name lists, however the names move.
+// They stayed at their top, so that scrolled to its end a list showed the types of its
+// first rows beside its last names.
+TEST_F(Views, VariableExportShowsEachTypeBesideItsName)
+{
+    // With the fixture's four, seventeen variables of every type. The last in sorted order
+    // has a name as long as its field holds: where it does not fit, its list gets a
+    // horizontal scroll bar and so shows a row less.
+    const std::vector<std::pair<std::string, Long>> more{
+        {"BALANCE", dtDouble}, {"CALLER", dtString}, {"CHANNEL", dtLong}, {"DATE", dtString},
+        {"EMAIL", dtString},   {"FEE", dtDouble},    {"GREETING", dtString}, {"HOUR", dtLong},
+        {"INDEX", dtLong},     {"LIMIT", dtDouble},  {"MENU", dtString},  {"PIN", dtLong},
+        {"WAITINGCUSTOMERPHONENUMBERS", dtDouble}};
+    std::map<std::string, std::string> typeOf{{"AMOUNT", " 0"}, {"COUNT", " 0"}, {"NAME", " 2"}, {"PRICE", " 1"}};
+    const std::map<Long, std::string> typeText{{dtLong, " 0"}, {dtDouble, " 1"}, {dtString, " 2"}};
+    for (std::size_t i = 0; i < more.size(); ++i) {
+        Declare(4 + static_cast<int>(i), more[i].second, more[i].first);
+        typeOf[more[i].first] = typeText.at(more[i].second);
+    }
+    DeclarePath('A', 0, "EXPDIR");
+
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    PrepareNewLine(17);
+    WhenShown([&](CommandDialogView& v) {
+        const auto lists = v.findChildren<QListWidget*>();
+        ASSERT_EQ(lists.size(), 4);
+        QListWidget* defined = lists.at(0);
+        QListWidget* definedTypes = lists.at(1);
+        QListWidget* exported = lists.at(2);
+        QListWidget* exportedTypes = lists.at(3);
+        QPushButton* add = nullptr;
+        QPushButton* remove = nullptr;
+        for (QPushButton* b : v.findChildren<QPushButton*>()) {
+            if (b->text() == "&Add/Insert")
+                add = b;
+            if (b->text() == "&Delete")
+                remove = b;
+        }
+        ASSERT_TRUE(add && remove);
+        const auto addRow = [&](int row) {
+            defined->setCurrentRow(row);
+            add->click();
+        };
+        const auto wheelDown = [](QListWidget* list) {
+            const QPointF at = list->viewport()->rect().center();
+            QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(list->viewport(), &wheel);
+        };
+        const auto toEnd = [](QListWidget* list) {
+            list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        };
+        QApplication::processEvents();
+        ASSERT_GT(defined->verticalScrollBar()->maximum(), 0) << "the defined list must scroll";
+
+        QTest::keyClick(defined, Qt::Key_End);
+        ASSERT_EQ(defined->currentRow(), 16);
+        ExpectTypesBesideNames(defined, definedTypes, typeOf, "End in the defined list");
+        QTest::keyClick(defined, Qt::Key_Home);
+        wheelDown(defined);
+        ASSERT_GT(defined->verticalScrollBar()->value(), 0);
+        ExpectTypesBesideNames(defined, definedTypes, typeOf, "the wheel on the defined list");
+
+        for (int row = 0; row < 16; ++row)
+            addRow(row);
+        QApplication::processEvents();
+        ASSERT_EQ(exported->count(), 16);
+        ASSERT_GT(exported->verticalScrollBar()->maximum(), 0) << "the export list must scroll";
+        toEnd(exported);
+        ExpectTypesBesideNames(exported, exportedTypes, typeOf, "the export list's scroll bar at its end");
+        exported->verticalScrollBar()->setValue(0);
+        QTest::keyClick(exported, Qt::Key_End);
+        ExpectTypesBesideNames(exported, exportedTypes, typeOf, "End in the export list");
+
+        exported->setCurrentRow(14);
+        remove->click();
+        ASSERT_EQ(exported->count(), 15);
+        toEnd(exported);
+        ExpectTypesBesideNames(exported, exportedTypes, typeOf, "a Delete");
+
+        addRow(14); // back at the end
+        addRow(16); // the long name, past the rows in sight
+        ASSERT_EQ(exported->count(), 17);
+        ExpectTypesBesideNames(exported, exportedTypes, typeOf, "an Add past the rows in sight");
+        QTest::keyClick(exported, Qt::Key_End);
+        ExpectTypesBesideNames(exported, exportedTypes, typeOf, "End after the long name");
+        v.Refresh();
+        ExpectTypesBesideNames(exported, exportedTypes, typeOf, "a refresh");
+    });
+    dialogs.ShowDialog(17);
 }
 
 TEST_F(Views, StringAndFileDialogsShowTheirStatementRows)

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace tolmar {
@@ -160,14 +161,30 @@ void LayOut(CommandDialogView& v, frmGetDayOfWeek& d)
 
 namespace {
 
-// A type list lies beside its name list: as tall, narrow, red, and never focused.
-QListWidget* TypeList(CommandDialogView& v, ListBox& types)
+// A type list lies beside its name list: as tall, narrow, red, and never focused. It has
+// no scroll bar of its own and shows the rows the names show, whatever moves them (keys,
+// the wheel, the scroll bar, a selection, a refill); while the names have a horizontal
+// scroll bar it has one too, so that both lists have room for as many rows.
+QListWidget* TypeList(CommandDialogView& v, ListBox& types, QListWidget* names)
 {
     QListWidget* list = v.List(types);
     list->setFocusPolicy(Qt::NoFocus);
     list->setStyleSheet(QStringLiteral("QListWidget { background-color: red; color: black; }"));
     list->setFixedWidth(list->fontMetrics().horizontalAdvance(QStringLiteral(" 00 ")) + 2 * list->frameWidth() + 12);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    QScrollBar* rows = names->verticalScrollBar();
+    QScrollBar* own = list->verticalScrollBar();
+    const auto follow = [rows, own] { own->setValue(rows->value()); };
+    for (QScrollBar* bar : {rows, own}) {
+        // The type list scrolls by itself when it is refilled or its rows change: back.
+        QObject::connect(bar, &QScrollBar::valueChanged, list, follow);
+        QObject::connect(bar, &QScrollBar::rangeChanged, list, follow);
+    }
+    QObject::connect(names->horizontalScrollBar(), &QScrollBar::rangeChanged, list, [list](int min, int max) {
+        list->setHorizontalScrollBarPolicy(min < max ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    });
     return list;
 }
 
@@ -204,7 +221,7 @@ void LayOut(CommandDialogView& v, frmVarExp& d)
     g->addWidget(v.Caption(QStringLiteral("Defined variables:")), 0, 0);
     QListWidget* defined = v.List(d.lstVariable, [&d](int i) { d.lstVariable_Click(i); },
                                   [&d](int i) { d.lstVariable_DblClick(i); });
-    g->addLayout(NamesAndTypes(defined, TypeList(v, d.lstDataType)), 1, 0);
+    g->addLayout(NamesAndTypes(defined, TypeList(v, d.lstDataType, defined)), 1, 0);
 
     auto* buttons = new QVBoxLayout;
     QPushButton* add = v.Button(d.cmdAdd, QStringLiteral("&Add/Insert"), [&d] { d.cmdAdd_Click(); });
@@ -218,7 +235,7 @@ void LayOut(CommandDialogView& v, frmVarExp& d)
     g->addWidget(v.Caption(QStringLiteral("Variables to export:")), 0, 2);
     QListWidget* exported = v.List(d.lstExpVariable, [&d](int i) { d.lstExpVariable_Click(i); },
                                    [&d](int) { d.lstExpVariable_DblClick(); });
-    g->addLayout(NamesAndTypes(exported, TypeList(v, d.lstExpDataType)), 1, 2);
+    g->addLayout(NamesAndTypes(exported, TypeList(v, d.lstExpDataType, exported)), 1, 2);
     g->addWidget(DataTypeFrame(v, d, d.optDataType), 2, 0);
     g->addWidget(DataTypeFrame(v, d, d.optExpDataType), 2, 2);
 
