@@ -18,10 +18,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <vector>
@@ -466,6 +469,59 @@ TEST_F(Views, DatabaseDialogsShowTheTableTheLabelsAndTheirOwnRows)
         }
     });
     dialogs.ShowDialog(29);
+}
+
+// The darkest grey among the pixels of `image` inside `area`.
+int Darkest(const QImage& image, const QRect& area)
+{
+    int darkest = 255;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+// What a drop-down list shows, as the darkest grey of each part: its text, its face right
+// of the text, and its arrow.
+struct ComboLook {
+    int text, face, arrow;
+};
+ComboLook LookOf(QComboBox* combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QStyle* style = combo->style();
+    const QRect field = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const QRect arrow = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+    const int textEnd = field.left() + combo->fontMetrics().horizontalAdvance(combo->currentText()) + 4;
+    const QImage image = combo->grab().toImage();
+    return {Darkest(image, QRect(QPoint(field.left(), field.top()), QPoint(textEnd, field.bottom()))),
+            Darkest(image, QRect(QPoint(textEnd, field.top()), QPoint(field.right() - 2, field.bottom()))),
+            Darkest(image, arrow)};
+}
+
+// Get Record Number's and Get No. Of Records' variable list is one to use: dark grey text
+// (64) on white, its arrow as dark as the table list's. Its colours were those of an
+// editable box, which a drop-down list is not painted with, and the dark grey it gave the
+// button text faded the arrow: grey text and a faded arrow on a grey face, the look of a
+// disabled combo.
+TEST_F(Views, TheRecordCountVariableListIsDarkGreyOnWhite)
+{
+    DeclareTable(0, "Customers");
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    for (const int funcNo : {38, 39}) {
+        PrepareNewLine(funcNo);
+        WhenShown([&](CommandDialogView& v) {
+            const auto combos = v.findChildren<QComboBox*>();
+            ASSERT_EQ(combos.size(), 3); // the table, the error label, the variable
+            const ComboLook table = LookOf(combos.at(0));
+            const ComboLook variable = LookOf(combos.at(2));
+            EXPECT_NEAR(variable.text, 64, 8) << funcNo;
+            EXPECT_GE(variable.face, 248) << funcNo << ": white, as the style shades it";
+            EXPECT_LE(variable.arrow, table.arrow + 8) << funcNo;
+        });
+        dialogs.ShowDialog(funcNo);
+    }
 }
 
 TEST_F(Views, TelephonyDialogsShowTheirCaptionsAndOptionButtons)
