@@ -584,6 +584,80 @@ TEST_F(Views, TelephonyDialogsShowTheirCaptionsAndOptionButtons)
     EXPECT_EQ(state->CurParmText, ListText(43, "", "Off hook "));
 }
 
+// Every option group of the command dialogs is one Tab stop, as in any option group: the
+// chosen button, whether the fill at opening or the user chose it. An arrow key chooses the
+// next or the previous button round the group, and the model is told as by a click. Tab
+// stopped at every button.
+TEST_F(Views, AnOptionGroupIsOneTabStopAtTheChosenButton)
+{
+    const auto newLine = [this](int funcNo) {
+        PrepareNewLine(funcNo);
+        return 0;
+    };
+    const auto storedHook = [this](Long action) {
+        const int line = AddLine(43, "");
+        WriteImage(HookParm{action}, app.FuncParmBuffer[line].data());
+        PrepareModify(line);
+        return line;
+    };
+    struct Group {
+        const char* dialog;
+        int funcNo;
+        std::function<int()> open; // prepares the hand-over, returns the selected line
+        int chosen;                // the button chosen at opening
+        Qt::Key arrow;
+        int next;                  // the button the arrow chooses
+        bool okAfter;              // OK follows the group, else the first combo
+        std::string parms;         // the list text of that choice
+    };
+    const std::vector<Group> groups{
+        {"On/Off Hook", 43, [&] { return newLine(43); }, 0, Qt::Key_Down, 1, true, "Off hook "},
+        {"On/Off Hook, a stored Shutdown", 43, [&] { return storedHook(2); }, 2, Qt::Key_Down, 0, true, "On hook  "},
+        {"Sound File Counter", 52, [&] { return newLine(52); }, 0, Qt::Key_Up, 1, false,
+         "Set Counter   Variable = AMOUNT"},
+        {"CT Bus Connect", 54, [&] { return newLine(54); }, 0, Qt::Key_Right, 1, false,
+         "H.100  BN=AMOUNT FS=AMOUNT FT=AMOUNT TS=AMOUNT TT=AMOUNT"},
+        {"Trim String", 44, [&] { return newLine(44); }, 2, Qt::Key_Down, 0, false,
+         "NAME = TRIM( NAME )  A=Leading            "},
+        {"Get Day Of Week", 36, [&] { return newLine(36); }, 0, Qt::Key_Left, 1, false,
+         "AMOUNT   1=Sunday, 2=Monday ... 7=Saturday"},
+    };
+    for (const Group& group : groups) {
+        SCOPED_TRACE(group.dialog);
+        QtCommandDialogs dialogs(*state, messages, group.open(), nullptr);
+        const int beeps = messages.beeps;
+        WhenShown([&](CommandDialogView& v) {
+            QApplication::setActiveWindow(&v);
+            const auto buttons = v.findChildren<QRadioButton*>();
+            ASSERT_GT(buttons.size(), group.next);
+            QWidget* after = group.okAfter ? static_cast<QWidget*>(v.okButton()) : v.findChildren<QComboBox*>().at(0);
+            const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+                QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            };
+            const auto expectOneStopAt = [&](QRadioButton* chosen) {
+                ASSERT_TRUE(chosen->isChecked());
+                press(Qt::Key_Tab);
+                EXPECT_EQ(QApplication::focusWidget(), after) << "one Tab stop in the group";
+                press(Qt::Key_Tab, Qt::ShiftModifier);
+                EXPECT_EQ(QApplication::focusWidget(), chosen);
+            };
+
+            v.labelBox()->setFocus();
+            press(Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), buttons[group.chosen]);
+            expectOneStopAt(buttons[group.chosen]);
+            press(group.arrow);
+            EXPECT_EQ(QApplication::focusWidget(), buttons[group.next]);
+            expectOneStopAt(buttons[group.next]);
+            EXPECT_EQ(messages.beeps, beeps);
+            v.okButton()->click();
+        });
+        dialogs.ShowDialog(group.funcNo);
+        EXPECT_TRUE(state->ParmOK);
+        EXPECT_EQ(state->CurParmText, ListText(group.funcNo, "", group.parms));
+    }
+}
+
 TEST_F(Views, TabGoesFromTheLabelThroughTheControlsToOkAndCancel)
 {
     QtCommandDialogs dialogs(*state, messages, 0, nullptr);

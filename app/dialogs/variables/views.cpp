@@ -149,12 +149,10 @@ void LayOut(CommandDialogView& v, frmGetTime& d)
 void LayOut(CommandDialogView& v, frmGetDayOfWeek& d)
 {
     QGridLayout* g = v.Body();
-    auto* frame = new QGroupBox(QStringLiteral("Day of week numbering"), &v);
-    auto* options = new QVBoxLayout(frame);
-    for (int k = 0; k < 2; ++k)
-        options->addWidget(v.Option(d.optNumbering[k], QString::fromLatin1(frmGetDayOfWeek::kNumberings[k]),
-                                    [&d, k] { d.SelectNumbering(k); }));
-    g->addWidget(frame, 0, 0);
+    g->addWidget(v.OptionFrame(QStringLiteral("Day of week numbering"), d.optNumbering,
+                               {frmGetDayOfWeek::kNumberings[0], frmGetDayOfWeek::kNumberings[1]},
+                               [&d](int k) { d.SelectNumbering(k); }),
+                 0, 0);
     g->addWidget(v.Caption(QStringLiteral("Variable to store day of week number:")), 1, 0);
     g->addWidget(v.Combo(d.cboVariable), 2, 0, Qt::AlignLeft);
 }
