@@ -5,12 +5,14 @@
 #include "app/qtui.h"
 #include "app/widgets/centerform.h"
 #include "app/widgets/keyadapter.h"
+#include "app/widgets/optionkeys.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -218,6 +220,23 @@ QRadioButton* CommandDialogView::Option(CheckBox& box, const QString& caption, s
     return widget;
 }
 
+QGroupBox* CommandDialogView::OptionFrame(const QString& title, std::span<CheckBox> group,
+                                          std::initializer_list<const char*> captions, std::function<void(int)> clicked,
+                                          std::function<void(const QKeyEvent&)> otherKey)
+{
+    auto* frame = new QGroupBox(title, this);
+    auto* column = new QVBoxLayout(frame);
+    Q_ASSERT(captions.size() == group.size());
+    std::vector<QRadioButton*> buttons;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        const int index = static_cast<int>(i);
+        buttons.push_back(Option(group[i], QString::fromLatin1(captions.begin()[i]), [clicked, index] { clicked(index); }));
+        column->addWidget(buttons.back());
+    }
+    optionGroups_.push_back(new OptionGroupKeys(std::move(buttons), frame, std::move(otherKey)));
+    return frame;
+}
+
 QListWidget* CommandDialogView::List(ListBox& list, std::function<void(int)> clicked, std::function<void(int)> doubleClicked)
 {
     auto* widget = new QListWidget(this);
@@ -367,6 +386,9 @@ void CommandDialogView::Refresh()
                 widget->setCurrentRow(b->list->listIndex);
         }
     }
+    // The option buttons were set with their signals blocked: their Tab stops follow here.
+    for (OptionGroupKeys* group : optionGroups_)
+        group->FollowChoice();
 }
 
 void CommandDialogView::AfterModelChange()

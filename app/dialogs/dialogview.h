@@ -9,6 +9,10 @@
 //                       runs the model's selection handler, else ComboBox::Select
 //   Check(box, caption, clicked)  a check box
 //   Option(box, caption, clicked) an option button of a group (SelectOption)
+//   OptionFrame(title, group, captions, clicked, otherKey)  a group of option buttons in
+//                       a frame, one Tab stop with the arrow keys choosing (OptionGroupKeys)
+//                       also when the model chooses; clicking button i runs clicked(i),
+//                       and `otherKey` hears the other keys pressed on a button
 //   List(list, clicked, doubleClicked)  a single-selection list box
 //   Button(control, caption, clicked)   a command button of the dialog; the focus then
 //                                 goes where the model put it
@@ -27,11 +31,15 @@
 #include <QDialog>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <span>
 
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -39,6 +47,8 @@ class QPushButton;
 class QRadioButton;
 
 namespace tolmar {
+
+class OptionGroupKeys;
 
 class CommandDialogView : public QDialog {
     Q_OBJECT
@@ -55,6 +65,8 @@ public:
     QComboBox* Combo(ComboBox& combo, std::function<void(int)> chose = {});
     QCheckBox* Check(CheckBox& box, const QString& caption, std::function<void(bool)> clicked = {});
     QRadioButton* Option(CheckBox& box, const QString& caption, std::function<void()> clicked);
+    QGroupBox* OptionFrame(const QString& title, std::span<CheckBox> group, std::initializer_list<const char*> captions,
+                           std::function<void(int)> clicked, std::function<void(const QKeyEvent&)> otherKey = {});
     QListWidget* List(ListBox& list, std::function<void(int)> clicked = {}, std::function<void(int)> doubleClicked = {});
     QPushButton* Button(Control& control, const QString& caption, std::function<void()> clicked);
     // Moves the keyboard focus to the control the model names.
@@ -95,6 +107,7 @@ private:
     QPushButton* cmdCancel_ = nullptr;
     std::vector<std::unique_ptr<Binding>> bindings_;
     std::map<QObject*, Binding*> filtered_;
+    std::vector<OptionGroupKeys*> optionGroups_;
 };
 
 // A text as a record holds it: Latin-1, and any character outside Latin-1 made DEL, which

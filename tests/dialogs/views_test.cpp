@@ -17,8 +17,14 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <vector>
@@ -236,6 +242,118 @@ TEST_F(Views, VariableDialogsShowTheirCaptionsAndEnterInTheExportListsAdds)
     EXPECT_EQ(state->CurParmText, ListText(17, "", "EXPDIR\\AMOUNT Exp=AMOUNT & COUNT & NAME  FS=,  TD=\""));
 }
 
+// The rows of `types` level with the names in sight hold those names' types.
+void ExpectTypesBesideNames(const QListWidget* names, const QListWidget* types,
+                            const std::map<std::string, std::string>& typeOf, const std::string& when)
+{
+    QApplication::processEvents(); // the lists lay out their rows and scroll bars
+    int inSight = 0;
+    for (int row = 0; row < names->count(); ++row) {
+        const QPoint middle = names->visualItemRect(names->item(row)).center();
+        if (!names->viewport()->rect().contains(middle))
+            continue;
+        ++inSight;
+        const std::string name = FromQt(names->item(row)->text());
+        const int y = types->viewport()->mapFromGlobal(names->viewport()->mapToGlobal(middle)).y();
+        const QListWidgetItem* type = types->itemAt(types->viewport()->width() / 2, y);
+        ASSERT_NE(type, nullptr) << when << ": no type beside " << name;
+        EXPECT_EQ(FromQt(type->text()), typeOf.at(name)) << when << ": beside " << name;
+    }
+    EXPECT_GE(inSight, 4) << when;
+}
+
+// The type lists of Variable Export scroll with their name lists, however the names move.
+// They stayed at their top, so that scrolled to its end a list showed the types of its
+// first rows beside its last names.
+TEST_F(Views, VariableExportShowsEachTypeBesideItsName)
+{
+    // With the fixture's four, seventeen variables of every type. The last in sorted order
+    // has a name as long as its field holds: where it does not fit, its list gets a
+    // horizontal scroll bar and so shows a row less.
+    const std::vector<std::pair<std::string, Long>> more{
+        {"BALANCE", dtDouble}, {"CALLER", dtString}, {"CHANNEL", dtLong}, {"DATE", dtString},
+        {"EMAIL", dtString},   {"FEE", dtDouble},    {"GREETING", dtString}, {"HOUR", dtLong},
+        {"INDEX", dtLong},     {"LIMIT", dtDouble},  {"MENU", dtString},  {"PIN", dtLong},
+        {"WAITINGCUSTOMERPHONENUMBERS", dtDouble}};
+    std::map<std::string, std::string> typeOf{{"AMOUNT", " 0"}, {"COUNT", " 0"}, {"NAME", " 2"}, {"PRICE", " 1"}};
+    const std::map<Long, std::string> typeText{{dtLong, " 0"}, {dtDouble, " 1"}, {dtString, " 2"}};
+    for (std::size_t i = 0; i < more.size(); ++i) {
+        Declare(4 + static_cast<int>(i), more[i].second, more[i].first);
+        typeOf[more[i].first] = typeText.at(more[i].second);
+    }
+    DeclarePath('A', 0, "EXPDIR");
+
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    PrepareNewLine(17);
+    WhenShown([&](CommandDialogView& v) {
+        const auto lists = v.findChildren<QListWidget*>();
+        ASSERT_EQ(lists.size(), 4);
+        QListWidget* defined = lists.at(0);
+        QListWidget* definedTypes = lists.at(1);
+        QListWidget* exported = lists.at(2);
+        QListWidget* exportedTypes = lists.at(3);
+        QPushButton* add = nullptr;
+        QPushButton* remove = nullptr;
+        for (QPushButton* b : v.findChildren<QPushButton*>()) {
+            if (b->text() == "&Add/Insert")
+                add = b;
+            if (b->text() == "&Delete")
+                remove = b;
+        }
+        ASSERT_TRUE(add && remove);
+        const auto addRow = [&](int row) {
+            defined->setCurrentRow(row);
+            add->click();
+        };
+        const auto wheelDown = [](QListWidget* list) {
+            const QPointF at = list->viewport()->rect().center();
+            QWheelEvent wheel(at, list->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(list->viewport(), &wheel);
+        };
+        const auto toEnd = [](QListWidget* list) {
+            list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        };
+        QApplication::processEvents();
+        ASSERT_GT(defined->verticalScrollBar()->maximum(), 0) << "the defined list must scroll";
+
+        QTest::keyClick(defined, Qt::Key_End);
+        ASSERT_EQ(defined->currentRow(), 16);
+        ExpectTypesBesideNames(defined, definedTypes, typeOf, "End in the defined list");
+        QTest::keyClick(defined, Qt::Key_Home);
+        wheelDown(defined);
+        ASSERT_GT(defined->verticalScrollBar()->value(), 0);
+        ExpectTypesBesideNames(defined, definedTypes, typeOf, "the wheel on the defined list");
+
+        for (int row = 0; row < 16; ++row)
+            addRow(row);
+        QApplication::processEvents();
+        ASSERT_EQ(exported->count(), 16);
+        ASSERT_GT(exported->verticalScrollBar()->maximum(), 0) << "the export list must scroll";
+        toEnd(exported);
+        ExpectTypesBesideNames(exported, exportedTypes, typeOf, "the export list's scroll bar at its end");
+        exported->verticalScrollBar()->setValue(0);
+        QTest::keyClick(exported, Qt::Key_End);
+        ExpectTypesBesideNames(exported, exportedTypes, typeOf, "End in the export list");
+
+        exported->setCurrentRow(14);
+        remove->click();
+        ASSERT_EQ(exported->count(), 15);
+        toEnd(exported);
+        ExpectTypesBesideNames(exported, exportedTypes, typeOf, "a Delete");
+
+        addRow(14); // back at the end
+        addRow(16); // the long name, past the rows in sight
+        ASSERT_EQ(exported->count(), 17);
+        ExpectTypesBesideNames(exported, exportedTypes, typeOf, "an Add past the rows in sight");
+        QTest::keyClick(exported, Qt::Key_End);
+        ExpectTypesBesideNames(exported, exportedTypes, typeOf, "End after the long name");
+        v.Refresh();
+        ExpectTypesBesideNames(exported, exportedTypes, typeOf, "a refresh");
+    });
+    dialogs.ShowDialog(17);
+}
+
 TEST_F(Views, StringAndFileDialogsShowTheirStatementRows)
 {
     ExpectFaces(*this, {
@@ -353,6 +471,59 @@ TEST_F(Views, DatabaseDialogsShowTheTableTheLabelsAndTheirOwnRows)
     dialogs.ShowDialog(29);
 }
 
+// The darkest grey among the pixels of `image` inside `area`.
+int Darkest(const QImage& image, const QRect& area)
+{
+    int darkest = 255;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            darkest = std::min(darkest, qGray(image.pixel(x, y)));
+    return darkest;
+}
+
+// What a drop-down list shows, as the darkest grey of each part: its text, its face right
+// of the text, and its arrow.
+struct ComboLook {
+    int text, face, arrow;
+};
+ComboLook LookOf(QComboBox* combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    const QStyle* style = combo->style();
+    const QRect field = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    const QRect arrow = style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo);
+    const int textEnd = field.left() + combo->fontMetrics().horizontalAdvance(combo->currentText()) + 4;
+    const QImage image = combo->grab().toImage();
+    return {Darkest(image, QRect(QPoint(field.left(), field.top()), QPoint(textEnd, field.bottom()))),
+            Darkest(image, QRect(QPoint(textEnd, field.top()), QPoint(field.right() - 2, field.bottom()))),
+            Darkest(image, arrow)};
+}
+
+// Get Record Number's and Get No. Of Records' variable list is one to use: dark grey text
+// (64) on white, its arrow as dark as the table list's. Its colours were those of an
+// editable box, which a drop-down list is not painted with, and the dark grey it gave the
+// button text faded the arrow: grey text and a faded arrow on a grey face, the look of a
+// disabled combo.
+TEST_F(Views, TheRecordCountVariableListIsDarkGreyOnWhite)
+{
+    DeclareTable(0, "Customers");
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    for (const int funcNo : {38, 39}) {
+        PrepareNewLine(funcNo);
+        WhenShown([&](CommandDialogView& v) {
+            const auto combos = v.findChildren<QComboBox*>();
+            ASSERT_EQ(combos.size(), 3); // the table, the error label, the variable
+            const ComboLook table = LookOf(combos.at(0));
+            const ComboLook variable = LookOf(combos.at(2));
+            EXPECT_NEAR(variable.text, 64, 8) << funcNo;
+            EXPECT_GE(variable.face, 248) << funcNo << ": white, as the style shades it";
+            EXPECT_LE(variable.arrow, table.arrow + 8) << funcNo;
+        });
+        dialogs.ShowDialog(funcNo);
+    }
+}
+
 TEST_F(Views, TelephonyDialogsShowTheirCaptionsAndOptionButtons)
 {
     DeclarePath('E', 0, "GEN");
@@ -411,6 +582,80 @@ TEST_F(Views, TelephonyDialogsShowTheirCaptionsAndOptionButtons)
     dialogs.ShowDialog(43);
     EXPECT_TRUE(state->ParmOK);
     EXPECT_EQ(state->CurParmText, ListText(43, "", "Off hook "));
+}
+
+// Every option group of the command dialogs is one Tab stop, as in any option group: the
+// chosen button, whether the fill at opening or the user chose it. An arrow key chooses the
+// next or the previous button round the group, and the model is told as by a click. Tab
+// stopped at every button.
+TEST_F(Views, AnOptionGroupIsOneTabStopAtTheChosenButton)
+{
+    const auto newLine = [this](int funcNo) {
+        PrepareNewLine(funcNo);
+        return 0;
+    };
+    const auto storedHook = [this](Long action) {
+        const int line = AddLine(43, "");
+        WriteImage(HookParm{action}, app.FuncParmBuffer[line].data());
+        PrepareModify(line);
+        return line;
+    };
+    struct Group {
+        const char* dialog;
+        int funcNo;
+        std::function<int()> open; // prepares the hand-over, returns the selected line
+        int chosen;                // the button chosen at opening
+        Qt::Key arrow;
+        int next;                  // the button the arrow chooses
+        bool okAfter;              // OK follows the group, else the first combo
+        std::string parms;         // the list text of that choice
+    };
+    const std::vector<Group> groups{
+        {"On/Off Hook", 43, [&] { return newLine(43); }, 0, Qt::Key_Down, 1, true, "Off hook "},
+        {"On/Off Hook, a stored Shutdown", 43, [&] { return storedHook(2); }, 2, Qt::Key_Down, 0, true, "On hook  "},
+        {"Sound File Counter", 52, [&] { return newLine(52); }, 0, Qt::Key_Up, 1, false,
+         "Set Counter   Variable = AMOUNT"},
+        {"CT Bus Connect", 54, [&] { return newLine(54); }, 0, Qt::Key_Right, 1, false,
+         "H.100  BN=AMOUNT FS=AMOUNT FT=AMOUNT TS=AMOUNT TT=AMOUNT"},
+        {"Trim String", 44, [&] { return newLine(44); }, 2, Qt::Key_Down, 0, false,
+         "NAME = TRIM( NAME )  A=Leading            "},
+        {"Get Day Of Week", 36, [&] { return newLine(36); }, 0, Qt::Key_Left, 1, false,
+         "AMOUNT   1=Sunday, 2=Monday ... 7=Saturday"},
+    };
+    for (const Group& group : groups) {
+        SCOPED_TRACE(group.dialog);
+        QtCommandDialogs dialogs(*state, messages, group.open(), nullptr);
+        const int beeps = messages.beeps;
+        WhenShown([&](CommandDialogView& v) {
+            QApplication::setActiveWindow(&v);
+            const auto buttons = v.findChildren<QRadioButton*>();
+            ASSERT_GT(buttons.size(), group.next);
+            QWidget* after = group.okAfter ? static_cast<QWidget*>(v.okButton()) : v.findChildren<QComboBox*>().at(0);
+            const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+                QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            };
+            const auto expectOneStopAt = [&](QRadioButton* chosen) {
+                ASSERT_TRUE(chosen->isChecked());
+                press(Qt::Key_Tab);
+                EXPECT_EQ(QApplication::focusWidget(), after) << "one Tab stop in the group";
+                press(Qt::Key_Tab, Qt::ShiftModifier);
+                EXPECT_EQ(QApplication::focusWidget(), chosen);
+            };
+
+            v.labelBox()->setFocus();
+            press(Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), buttons[group.chosen]);
+            expectOneStopAt(buttons[group.chosen]);
+            press(group.arrow);
+            EXPECT_EQ(QApplication::focusWidget(), buttons[group.next]);
+            expectOneStopAt(buttons[group.next]);
+            EXPECT_EQ(messages.beeps, beeps);
+            v.okButton()->click();
+        });
+        dialogs.ShowDialog(group.funcNo);
+        EXPECT_TRUE(state->ParmOK);
+        EXPECT_EQ(state->CurParmText, ListText(group.funcNo, "", group.parms));
+    }
 }
 
 TEST_F(Views, TabGoesFromTheLabelThroughTheControlsToOkAndCancel)

@@ -11,11 +11,48 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
 
 namespace tolmar {
 namespace {
 
 QString Latin1(const char* text) { return QString::fromLatin1(text); }
+
+// Paints a drop-down list's text in its Text colour. The style paints that text in the
+// ButtonText colour, and the arrow beside it too: in dark grey that arrow is the faded
+// one of a disabled combo.
+class TextInTextColour : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (element != CE_ComboBoxLabel || !combo) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionComboBox label = *combo;
+        label.palette.setColor(QPalette::ButtonText, combo->palette.color(QPalette::Text));
+        QProxyStyle::drawControl(element, &label, painter, widget);
+    }
+};
+
+// Dark grey text on white. Some styles paint a drop-down list as a field (Base), others,
+// this program's among them, as a button (Button): white in both.
+void DarkGreyOnWhite(QComboBox* combo)
+{
+    QPalette colours = combo->palette();
+    colours.setColor(QPalette::Text, QColor(64, 64, 64));
+    colours.setColor(QPalette::Base, Qt::white);
+    colours.setColor(QPalette::Button, Qt::white);
+    combo->setPalette(colours);
+    auto* style = new TextInTextColour(QStyleFactory::create(combo->style()->name()));
+    style->setParent(combo);
+    combo->setStyle(style);
+}
 
 QComboBox* TableCombo(CommandDialogView& v, DatabaseDialog& d)
 {
@@ -54,11 +91,7 @@ void LayOut(CommandDialogView& v, RecordCountDialog& d)
     // Made in Tab order (table, error label, variable), placed in the member's order.
     QComboBox* error = v.Combo(d.cboLabel);
     QComboBox* variable = v.Combo(d.cboVariable);
-    QPalette colours = variable->palette();
-    colours.setColor(QPalette::Text, QColor(64, 64, 64));
-    colours.setColor(QPalette::ButtonText, QColor(64, 64, 64));
-    colours.setColor(QPalette::Base, Qt::white);
-    variable->setPalette(colours);
+    DarkGreyOnWhite(variable);
     if (d.VariableFirst()) {
         v.Row(1, QStringLiteral("Variable:"), variable, QStringLiteral("= No. of records in database table"));
         v.Row(2, QStringLiteral("On error goto:"), error);

@@ -9,7 +9,6 @@
 #include "app/dialogs/telephony/prototype.h"
 #include "app/dialogs/telephony/soundfilecount.h"
 #include "app/dialogs/telephony/viewparts.h"
-#include "app/widgets/optionkeys.h"
 #include "app/dialogs/telephony/waitforcall.h"
 #include "app/dialogs/telephony/waitforkey.h"
 #include "app/model/messages.h"
@@ -23,67 +22,21 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
-#include <algorithm>
-#include <array>
 #include <functional>
-#include <vector>
 
 namespace tolmar {
 namespace {
 
-enum class OptionKeys { Plain, Beep };
-
-// The keys of a group of option buttons: an arrow key selects the next or the previous
-// button, round the group, as in any option group. With OptionKeys::Beep (On/Off Hook and
-// Sound File Counter) every character key sounds a beep and then does what it does on an
-// option button (Space selects it).
-class OptionGroupKeys : public QObject {
-public:
-    OptionGroupKeys(MessageSink& messages, OptionKeys keys, QObject* parent)
-        : QObject(parent), messages_(messages), keys_(keys) {}
-    void Add(QRadioButton* button)
-    {
-        buttons_.push_back(button);
-        button->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return QObject::eventFilter(watched, event);
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (ChooseByArrow(buttons_, watched, *key))
-            return true;
-        if (keys_ == OptionKeys::Beep && !key->text().isEmpty())
-            messages_.Beep();
-        return false;
-    }
-
-private:
-    MessageSink& messages_;
-    OptionKeys keys_;
-    std::vector<QRadioButton*> buttons_;
-};
-
-// A framed group of option buttons; clicking button i runs `click(i)`.
-template <std::size_t N>
-QGroupBox* OptionFrame(CommandDialogView& v, const QString& title, std::array<CheckBox, N>& group,
-                       const std::array<const char*, N>& captions, const std::function<void(int)>& click,
-                       OptionKeys keys = OptionKeys::Plain)
+// On/Off Hook and Sound File Counter beep at every character key pressed on an option
+// button, and the key then does what it does there (Space chooses the button). Tab is no
+// character there: it only moves on.
+std::function<void(const QKeyEvent&)> BeepAtCharacters(CommandDialogView& v)
 {
-    auto* frame = new QGroupBox(title, &v);
-    auto* column = new QVBoxLayout(frame);
-    auto* groupKeys = new OptionGroupKeys(v.Messages(), keys, frame);
-    for (std::size_t i = 0; i < N; ++i) {
-        QRadioButton* button = v.Option(group[i], QString::fromLatin1(captions[i]), [click, i] { click(static_cast<int>(i)); });
-        groupKeys->Add(button);
-        column->addWidget(button);
-    }
-    return frame;
+    return [&messages = v.Messages()](const QKeyEvent& key) {
+        if (!key.text().isEmpty() && key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab)
+            messages.Beep();
+    };
 }
 
 } // namespace
@@ -154,8 +107,8 @@ void LayOut(CommandDialogView& v, frmWaitForCall& d)
 
 void LayOut(CommandDialogView& v, frmOnOffHook& d)
 {
-    v.Body()->addWidget(OptionFrame<3>(v, QStringLiteral("Action"), d.optAction, {"On hook", "Off hook", "Shutdown"},
-                                       [&d](int i) { d.optAction_Click(i); }, OptionKeys::Beep),
+    v.Body()->addWidget(v.OptionFrame(QStringLiteral("Action"), d.optAction, {"On hook", "Off hook", "Shutdown"},
+                                      [&d](int i) { d.optAction_Click(i); }, BeepAtCharacters(v)),
                         0, 0);
     v.Body()->setColumnStretch(1, 1);
 }
@@ -163,8 +116,8 @@ void LayOut(CommandDialogView& v, frmOnOffHook& d)
 void LayOut(CommandDialogView& v, frmSoundFileCounter& d)
 {
     QGridLayout* g = v.Body();
-    g->addWidget(OptionFrame<2>(v, QStringLiteral("Counter action"), d.optAction, {"Get Counter", "Set Counter"},
-                                [&d](int i) { d.optAction_Click(i); }, OptionKeys::Beep),
+    g->addWidget(v.OptionFrame(QStringLiteral("Counter action"), d.optAction, {"Get Counter", "Set Counter"},
+                               [&d](int i) { d.optAction_Click(i); }, BeepAtCharacters(v)),
                  0, 0, 1, 2);
     g->addWidget(v.Caption(QStringLiteral("Counter variable:")), 1, 0);
     g->addWidget(v.Combo(d.cboVariable), 1, 1);
@@ -260,8 +213,8 @@ void LayOut(CommandDialogView& v, frmCTBusCon& d)
 {
     QGridLayout* g = v.Body();
     int row = 0;
-    g->addWidget(OptionFrame<2>(v, QStringLiteral("CT Bus Type"), d.optCTBusType, {" MVIP", " H.100"},
-                                [&d](int i) { d.optCTBusType_Click(i); }),
+    g->addWidget(v.OptionFrame(QStringLiteral("CT Bus Type"), d.optCTBusType, {" MVIP", " H.100"},
+                               [&d](int i) { d.optCTBusType_Click(i); }),
                  row++, 0, 1, 2);
     const auto operand = [&](const char* caption, std::size_t i) {
         g->addWidget(v.Caption(QString::fromLatin1(caption)), row, 0);

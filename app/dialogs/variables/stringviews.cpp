@@ -7,8 +7,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QRadioButton>
-#include <QVBoxLayout>
 
 #include <initializer_list>
 
@@ -47,13 +45,11 @@ void StatementRow(QGridLayout* g, int row, std::initializer_list<QWidget*> piece
 void LayOut(CommandDialogView& v, frmTrimStr& d)
 {
     QGridLayout* g = v.Body();
-    auto* frame = new QGroupBox(QStringLiteral("Action"), &v);
-    auto* options = new QVBoxLayout(frame);
-    const char* const captions[] = {"Remove leading spaces", "Remove trailing spaces",
-                                    "Remove both leading and trailing spaces"};
-    for (int i = 0; i < 3; ++i)
-        options->addWidget(v.Option(d.optAction[i], QString::fromLatin1(captions[i]), [&d, i] { d.optAction_Click(i); }));
-    g->addWidget(frame, 0, 0, 1, 4);
+    g->addWidget(v.OptionFrame(QStringLiteral("Action"), d.optAction,
+                               {"Remove leading spaces", "Remove trailing spaces",
+                                "Remove both leading and trailing spaces"},
+                               [&d](int i) { d.optAction_Click(i); }),
+                 0, 0, 1, 4);
     StatementRow(g, 1, {Operand(v, d.cboResult), Statement(v, "= TRIM("), Operand(v, d.cboSource), Statement(v, ")")});
 }
 

@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace tolmar {
@@ -148,26 +149,40 @@ void LayOut(CommandDialogView& v, frmGetTime& d)
 void LayOut(CommandDialogView& v, frmGetDayOfWeek& d)
 {
     QGridLayout* g = v.Body();
-    auto* frame = new QGroupBox(QStringLiteral("Day of week numbering"), &v);
-    auto* options = new QVBoxLayout(frame);
-    for (int k = 0; k < 2; ++k)
-        options->addWidget(v.Option(d.optNumbering[k], QString::fromLatin1(frmGetDayOfWeek::kNumberings[k]),
-                                    [&d, k] { d.SelectNumbering(k); }));
-    g->addWidget(frame, 0, 0);
+    g->addWidget(v.OptionFrame(QStringLiteral("Day of week numbering"), d.optNumbering,
+                               {frmGetDayOfWeek::kNumberings[0], frmGetDayOfWeek::kNumberings[1]},
+                               [&d](int k) { d.SelectNumbering(k); }),
+                 0, 0);
     g->addWidget(v.Caption(QStringLiteral("Variable to store day of week number:")), 1, 0);
     g->addWidget(v.Combo(d.cboVariable), 2, 0, Qt::AlignLeft);
 }
 
 namespace {
 
-// A type list lies beside its name list: as tall, narrow, red, and never focused.
-QListWidget* TypeList(CommandDialogView& v, ListBox& types)
+// A type list lies beside its name list: as tall, narrow, red, and never focused. It has
+// no scroll bar of its own and shows the rows the names show, whatever moves them (keys,
+// the wheel, the scroll bar, a selection, a refill); while the names have a horizontal
+// scroll bar it has one too, so that both lists have room for as many rows.
+QListWidget* TypeList(CommandDialogView& v, ListBox& types, QListWidget* names)
 {
     QListWidget* list = v.List(types);
     list->setFocusPolicy(Qt::NoFocus);
     list->setStyleSheet(QStringLiteral("QListWidget { background-color: red; color: black; }"));
     list->setFixedWidth(list->fontMetrics().horizontalAdvance(QStringLiteral(" 00 ")) + 2 * list->frameWidth() + 12);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    QScrollBar* rows = names->verticalScrollBar();
+    QScrollBar* own = list->verticalScrollBar();
+    const auto follow = [rows, own] { own->setValue(rows->value()); };
+    for (QScrollBar* bar : {rows, own}) {
+        // The type list scrolls by itself when it is refilled or its rows change: back.
+        QObject::connect(bar, &QScrollBar::valueChanged, list, follow);
+        QObject::connect(bar, &QScrollBar::rangeChanged, list, follow);
+    }
+    QObject::connect(names->horizontalScrollBar(), &QScrollBar::rangeChanged, list, [list](int min, int max) {
+        list->setHorizontalScrollBarPolicy(min < max ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    });
     return list;
 }
 
@@ -204,7 +219,7 @@ void LayOut(CommandDialogView& v, frmVarExp& d)
     g->addWidget(v.Caption(QStringLiteral("Defined variables:")), 0, 0);
     QListWidget* defined = v.List(d.lstVariable, [&d](int i) { d.lstVariable_Click(i); },
                                   [&d](int i) { d.lstVariable_DblClick(i); });
-    g->addLayout(NamesAndTypes(defined, TypeList(v, d.lstDataType)), 1, 0);
+    g->addLayout(NamesAndTypes(defined, TypeList(v, d.lstDataType, defined)), 1, 0);
 
     auto* buttons = new QVBoxLayout;
     QPushButton* add = v.Button(d.cmdAdd, QStringLiteral("&Add/Insert"), [&d] { d.cmdAdd_Click(); });
@@ -218,7 +233,7 @@ void LayOut(CommandDialogView& v, frmVarExp& d)
     g->addWidget(v.Caption(QStringLiteral("Variables to export:")), 0, 2);
     QListWidget* exported = v.List(d.lstExpVariable, [&d](int i) { d.lstExpVariable_Click(i); },
                                    [&d](int) { d.lstExpVariable_DblClick(); });
-    g->addLayout(NamesAndTypes(exported, TypeList(v, d.lstExpDataType)), 1, 2);
+    g->addLayout(NamesAndTypes(exported, TypeList(v, d.lstExpDataType, exported)), 1, 2);
     g->addWidget(DataTypeFrame(v, d, d.optDataType), 2, 0);
     g->addWidget(DataTypeFrame(v, d, d.optExpDataType), 2, 2);
 
