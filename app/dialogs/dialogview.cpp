@@ -341,6 +341,9 @@ void CommandDialogView::Refresh()
         b->widget->setEnabled(b->control->enabled);
         if (b->combo) {
             auto* widget = static_cast<QComboBox*>(b->widget);
+            // Before the entries and the text go in, which the line edit would cut short.
+            if (b->combo->editable)
+                HoldLengthLimit(*widget->lineEdit(), b->combo->filter, b->combo->text.size());
             ShowItems(widget, b->combo->items, [widget](int i) { return widget->itemText(i); });
             // Typing leaves no entry selected; resetting the index then would move the caret.
             const bool typed = b->combo->editable && b->combo->listIndex < 0
@@ -351,6 +354,7 @@ void CommandDialogView::Refresh()
                 widget->setEditText(ToQt(b->combo->text));
         } else if (b->box) {
             auto* edit = static_cast<QLineEdit*>(b->widget);
+            HoldLengthLimit(*edit, b->box->filter, b->box->text.size());
             if (FromBox(edit->text()) != b->box->text)
                 edit->setText(ToQt(b->box->text));
         } else if (b->check) {
