@@ -199,5 +199,38 @@ TEST_F(BoxViews, AStoredTextLongerThanItsBoxIsShownWholeUntilTheUserShortensIt)
     EXPECT_EQ(app.WorkingParm<RecordSoundParm>(12).MaxRecordSec, 987);
 }
 
+// A stored text longer than its box shows its start when the dialog opens, as a text put
+// in by the program stands with the caret before its first character; the line edit's own
+// habit put the caret at the end and showed "...ing_for_the_caller.vox".
+void ExpectShownFromItsStart(QLineEdit* edit, const QString& text)
+{
+    ASSERT_NE(edit, nullptr);
+    ASSERT_EQ(edit->text(), text);
+    ASSERT_GT(edit->fontMetrics().horizontalAdvance(text), edit->contentsRect().width()); // narrower than its text
+    edit->grab(); // painting scrolls the text to the caret
+    EXPECT_EQ(edit->cursorPosition(), 0);
+    EXPECT_EQ(edit->cursorPositionAt(QPoint(edit->contentsRect().left() + 1, edit->height() / 2)), 0);
+}
+
+TEST_F(BoxViews, ModifyOfRecordSoundShowsALongFileNameFromItsStart)
+{
+    RecordSoundParm stored;
+    stored.FileVar = Constant(dtStringConst, FromQt(kName27));
+    stored.OnSilence.Label.set("SIL");
+    DialogInstance d = ShowModify(12, stored);
+    ExpectShownFromItsStart(EditOf(*d.view, dynamic_cast<frmRecordSound&>(*d.model).cboVariable), kName27);
+}
+
+TEST_F(BoxViews, ModifyOfCheckFileShowsALongFileNameFromItsStart)
+{
+    FileCheckParm stored;
+    stored.PathType = 'B';
+    stored.PathVar.set("MSGS");
+    stored.FileVar = Constant(dtStringConst, FromQt(kName27));
+    stored.Labels[1].set("NOFILE");
+    DialogInstance d = ShowModify(50, stored);
+    ExpectShownFromItsStart(EditOf(*d.view, dynamic_cast<frmCheckFile&>(*d.model).cboFileVar), kName27);
+}
+
 } // namespace
 } // namespace tolmar
