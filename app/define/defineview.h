@@ -29,7 +29,7 @@ public:
         SetHelpContext(this, hcDefine);
         lblVariable = new QLabel(nameLabel);
         txtName = new QLineEdit;
-        FilterKeys(txtName, KeyFilter::Input(kNameValue, static_cast<std::size_t>(model.Texts().nameWidth)));
+        FilterKeys(txtName, NameFilter());
         lblVariable->setBuddy(txtName);
         lstVariable = new QListWidget;
         cmdAdd = new QPushButton(QStringLiteral("&Add"));
@@ -103,6 +103,7 @@ protected:
             if (model_.Selected() < 0)
                 lstVariable->clearSelection();
         }
+        HoldLengthLimit(*txtName, NameFilter(), model_.NameText().size());
         if (FromQt(txtName->text()) != model_.NameText())
             txtName->setText(ToQt(model_.NameText()));
         cmdAdd->setEnabled(model_.AddEnabled());
@@ -126,6 +127,11 @@ protected:
     QGridLayout* own; // the dialog's own controls
 
 private:
+    KeyFilter NameFilter() const
+    {
+        return KeyFilter::Input(kNameValue, static_cast<std::size_t>(model_.Texts().nameWidth));
+    }
+
     QStringList Items() const
     {
         QStringList items;

@@ -335,9 +335,9 @@ QWidget* CommandDialogView::WidgetOf(const Control* control) const
 namespace {
 
 // Lists the model's entries in a combo or list widget; a widget that already lists them is
-// left alone, so its selection, caret and scroll position stay.
+// left alone, so its selection, caret and scroll position stay. True when it was refilled.
 template <class Widget, class TextAt>
-void ShowItems(Widget* widget, const std::vector<std::string>& entries, TextAt textAt)
+bool ShowItems(Widget* widget, const std::vector<std::string>& entries, TextAt textAt)
 {
     QStringList items;
     for (const std::string& item : entries)
@@ -345,10 +345,19 @@ void ShowItems(Widget* widget, const std::vector<std::string>& entries, TextAt t
     QStringList shown;
     for (int i = 0; i < widget->count(); ++i)
         shown << textAt(i);
-    if (shown != items) {
-        widget->clear();
-        widget->addItems(items);
-    }
+    if (shown == items)
+        return false;
+    widget->clear();
+    widget->addItems(items);
+    return true;
+}
+
+// A text the program puts into a box stands with the caret before its first character, so
+// that it is read from its start: the line edit leaves the caret at the end, which shows a
+// text longer than the box scrolled to its end.
+void ShowFromStart(QLineEdit* edit)
+{
+    edit->setCursorPosition(0);
 }
 
 } // namespace
@@ -360,7 +369,12 @@ void CommandDialogView::Refresh()
         b->widget->setEnabled(b->control->enabled);
         if (b->combo) {
             auto* widget = static_cast<QComboBox*>(b->widget);
-            ShowItems(widget, b->combo->items, [widget](int i) { return widget->itemText(i); });
+            QLineEdit* edit = b->combo->editable ? widget->lineEdit() : nullptr;
+            // Before the entries and the text go in, which the line edit would cut short.
+            if (edit)
+                HoldLengthLimit(*edit, b->combo->filter, b->combo->text.size());
+            const QString before = widget->currentText();
+            const bool refilled = ShowItems(widget, b->combo->items, [widget](int i) { return widget->itemText(i); });
             // Typing leaves no entry selected; resetting the index then would move the caret.
             const bool typed = b->combo->editable && b->combo->listIndex < 0
                 && FromBox(widget->currentText()) == b->combo->text;
@@ -368,10 +382,15 @@ void CommandDialogView::Refresh()
                 widget->setCurrentIndex(b->combo->listIndex);
             if (b->combo->editable && FromBox(widget->currentText()) != b->combo->text)
                 widget->setEditText(ToQt(b->combo->text));
+            if (edit && (refilled || widget->currentText() != before))
+                ShowFromStart(edit);
         } else if (b->box) {
             auto* edit = static_cast<QLineEdit*>(b->widget);
-            if (FromBox(edit->text()) != b->box->text)
+            HoldLengthLimit(*edit, b->box->filter, b->box->text.size());
+            if (FromBox(edit->text()) != b->box->text) {
                 edit->setText(ToQt(b->box->text));
+                ShowFromStart(edit);
+            }
         } else if (b->check) {
             static_cast<QAbstractButton*>(b->widget)->setChecked(b->check->checked);
         } else if (b->show) {

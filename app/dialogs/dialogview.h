@@ -4,7 +4,8 @@
 // view holds no state of its own: every user action goes into the model (and runs the
 // model's handler), then the whole view is refreshed from the model.
 //
-//   Text(box)           a line edit for a TextBox; its keys pass the box's key filter
+//   Text(box)           a line edit for a TextBox; its keys pass the box's key filter, and
+//                       it takes, typed or pasted, no more than the filter's length limit
 //   Combo(combo, chose) a combo for a ComboBox (editable when the model's is); `chose`
 //                       runs the model's selection handler, else ComboBox::Select
 //   Check(box, caption, clicked)  a check box

@@ -56,20 +56,20 @@ KeyResult LegalInput(int kind, std::string_view text, std::size_t selStart, std:
     case kLongValue:
         if (ch == '-')
             return MinusRule(text, selStart, selLength);
-        return IsDigit(ch) ? LengthRule(text, selLength, 9) : KeyResult::Refuse;
+        return IsDigit(ch) ? LengthRule(text, selLength, kNumberLength) : KeyResult::Refuse;
     case kDoubleValue:
         if (ch == '-')
             return MinusRule(text, selStart, selLength);
         if (ch == '.') {
-            if (LengthRule(text, selLength, 27) == KeyResult::Refuse)
+            if (LengthRule(text, selLength, kValueLength) == KeyResult::Refuse)
                 return KeyResult::Refuse;
             return text.find('.') != std::string_view::npos ? KeyResult::Refuse : KeyResult::Accept;
         }
-        return IsDigit(ch) ? LengthRule(text, selLength, 27) : KeyResult::Refuse;
+        return IsDigit(ch) ? LengthRule(text, selLength, kValueLength) : KeyResult::Refuse;
     case kNameValue:
-        return IsNameCharacter(ch) ? LengthRule(text, selLength, 27) : KeyResult::Refuse;
+        return IsNameCharacter(ch) ? LengthRule(text, selLength, kValueLength) : KeyResult::Refuse;
     default: // kUnsignedValue
-        return IsDigit(ch) ? LengthRule(text, selLength, 9) : KeyResult::Refuse;
+        return IsDigit(ch) ? LengthRule(text, selLength, kNumberLength) : KeyResult::Refuse;
     }
 }
 
@@ -96,6 +96,19 @@ KeyResult KeyFilter::Judge(std::string_view text, std::size_t selStart, std::siz
     case Use::None: break;
     }
     return KeyResult::Accept;
+}
+
+std::size_t KeyFilter::LengthLimit() const
+{
+    std::size_t limit = 0;
+    switch (use) {
+    case Use::Input: limit = kind == kLongValue || kind == kUnsignedValue ? kNumberLength : kValueLength; break;
+    case Use::Label: limit = kLabelLength; break;
+    case Use::None: break;
+    }
+    if (maxLength != 0 && (limit == 0 || maxLength < limit))
+        limit = maxLength;
+    return limit;
 }
 
 } // namespace tolmar

@@ -1,8 +1,9 @@
 #pragma once
 // The key filters of names, labels and typed values. Each typed character is accepted,
 // refused (the caller beeps) or swallowed silently (Enter), judged from the box's text
-// and selection before the key. Only typing is filtered; text that arrives otherwise is
-// checked by the readers on OK (see fieldtext.h and AssignListBoxVar).
+// and selection before the key. Only typing is filtered (a view stops a paste at the box's
+// length limit, nothing more); text that arrives otherwise is checked by the readers on
+// OK (see fieldtext.h and AssignListBoxVar).
 #include <cstddef>
 #include <string_view>
 
@@ -20,7 +21,9 @@ enum InputKind : int {
 
 constexpr char kBackspace = 8;
 constexpr char kEnter = 13;
-constexpr std::size_t kLabelLength = 15;
+constexpr std::size_t kLabelLength = 15;  // a goto label or the line's own label (String*16)
+constexpr std::size_t kNumberLength = 9;  // whole numbers (kinds 0 and 3)
+constexpr std::size_t kValueLength = 27;  // every other value and name (a String*28 name field)
 
 // Blank, punctuation, digits and letters of names and labels.
 bool IsNameCharacter(unsigned char ch);
@@ -42,6 +45,9 @@ struct KeyFilter {
     static KeyFilter Limit(std::size_t maxLength) { return {Use::None, kNameValue, maxLength}; }
 
     KeyResult Judge(std::string_view text, std::size_t selStart, std::size_t selLength, unsigned char ch) const;
+    // The most characters the box takes (0: no limit): its own maxLength or the filter's
+    // limit, whichever is smaller. A view mirrors it, so that a paste stops there too.
+    std::size_t LengthLimit() const;
 };
 
 } // namespace tolmar

@@ -32,6 +32,14 @@ VarOperand VarOperand::Value(VarTypes offered, Long constantType)
     return VarOperand(offered, true, constantType);
 }
 
+VarOperand VarOperand::FreeText()
+{
+    static_assert(kValueLength == decltype(Variable::Name)::width - 1);
+    VarOperand operand(kStringVars, true, dtString);
+    operand.filter = KeyFilter::Limit(kValueLength);
+    return operand;
+}
+
 void VarOperand::TypeConstantsAs(Long dataType)
 {
     if (!editable || dataType < dtLong || dataType > dtString)

@@ -37,6 +37,10 @@ public:
     static VarOperand Declared(VarTypes offered);
     // A declared variable or a constant typed in `constantType` (0 Long, 1 Double, 2 String).
     static VarOperand Value(VarTypes offered, Long constantType);
+    // A declared String variable or a String typed without a key filter (a file or program
+    // name, command parameters: they may hold characters no variable name does). The box
+    // takes no more than its name field holds.
+    static VarOperand FreeText();
 
     VarTypes Offered() const { return offered_; }
     // The list offers these types from the next Fill on.

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace tolmar {
 
 namespace {
@@ -53,9 +55,21 @@ bool FilterKey(const QLineEdit& box, const KeyFilter& filter, const QKeyEvent& k
 
 void FilterKeys(QLineEdit* box, KeyFilter filter)
 {
-    if (filter.maxLength > 0)
-        box->setMaxLength(static_cast<int>(filter.maxLength));
+    HoldLengthLimit(*box, filter, 0);
     box->installEventFilter(new KeyFilterObject(box, filter));
+}
+
+void HoldLengthLimit(QLineEdit& box, const KeyFilter& filter, std::size_t textLength)
+{
+    constexpr std::size_t kUnlimited = 32767; // a line edit's own default
+    const std::size_t limit = filter.LengthLimit();
+    const int length = static_cast<int>(limit == 0 ? kUnlimited : std::min(kUnlimited, std::max(limit, textLength)));
+    if (box.maxLength() == length)
+        return;
+    // A new maximum sets the text again, which would put the caret at its end.
+    const int caret = box.cursorPosition();
+    box.setMaxLength(length);
+    box.setCursorPosition(caret);
 }
 
 } // namespace tolmar

@@ -21,7 +21,14 @@ namespace tolmar {
 // True when the key was taken (dropped, or refused after `beep`); false lets it through.
 bool FilterKey(const QLineEdit& box, const KeyFilter& filter, const QKeyEvent& key, const std::function<void()>& beep);
 
-// Passes the box's typed characters through `filter` for good; refused keys beep.
+// Passes the box's typed characters through `filter` for good; refused keys beep. The box
+// takes no more than the filter's limit, pasted text included.
 void FilterKeys(QLineEdit* box, KeyFilter filter);
+
+// Keeps the box's maximum length at the filter's limit, so that a paste takes only what
+// fits, as typing does. A longer text that the program put in (a damaged file's value,
+// which the readers refuse) is not cut short: while the box holds `textLength`
+// characters, it takes that many, and the limit returns as the user shortens the text.
+void HoldLengthLimit(QLineEdit& box, const KeyFilter& filter, std::size_t textLength);
 
 } // namespace tolmar

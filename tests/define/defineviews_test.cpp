@@ -162,6 +162,31 @@ TEST_F(DefineViewTest, TablesDialogBindsTheChosenFieldAndTypingStartsAfresh)
     EXPECT_TRUE(app->PrgHdr_DBTable[0].Name.isEmpty());
 }
 
+// A damaged file's name longer than the name box is put into it whole by Modify: Add
+// refuses it, and once the user has shortened it the box takes no more than 14 again.
+TEST_F(DefineViewTest, ModifyShowsANameLongerThanTheBoxWhole)
+{
+    const QString name = QStringLiteral("Count_of_calls_taken_by_day"); // 27 characters
+    app->PrgHdr_Variable[0] = {dtLong, FixedText<28>::of(name.toStdString())};
+    DefineVariablesModel model(*app, messages);
+    DefineVariablesView view(model);
+    view.lstVariable->setCurrentRow(0);
+    view.cmdModify->click();
+    EXPECT_EQ(view.txtName->text(), name);
+    view.cmdAdd->click();
+    EXPECT_EQ(view.lstVariable->count(), 0);
+    EXPECT_EQ(messages.beeps, 1);
+    view.txtName->end(false);
+    for (int i = 0; i < 13; ++i)
+        QTest::keyClick(view.txtName, Qt::Key_Backspace);
+    EXPECT_EQ(view.txtName->text(), name.left(14));
+    view.txtName->insert(QStringLiteral("x"));
+    EXPECT_EQ(view.txtName->text(), name.left(14));
+    view.cmdAdd->click();
+    ASSERT_EQ(view.lstVariable->count(), 1);
+    EXPECT_EQ(view.lstVariable->item(0)->text(), name.left(14));
+}
+
 // The captions of a dialog's labels, frames and buttons, in order.
 std::vector<std::string> TextsOf(const QDialog& view)
 {

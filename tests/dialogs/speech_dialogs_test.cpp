@@ -511,12 +511,34 @@ TEST_F(VoiceDialog, AddsUpToFiveFilesOnceEachAndNoNameTheRecordCannotHold)
     EXPECT_EQ(d->lstSelectedVoice.items.size(), 4u);
 
     Choose(*d, "sixteen_chars.vox"); // 17 characters: the field holds 15
-    const int beeps = messages.beeps;
     d->AddClick();
-    EXPECT_EQ(messages.beeps, beeps + 1);
-    EXPECT_EQ(d->Focus(), &d->filVoice);
+    ASSERT_EQ(messages.shown.size(), 3u);
+    EXPECT_EQ(messages.shown[2].text, "Voice file sixteen_chars.vox is longer than 15 characters.");
+    EXPECT_EQ(messages.shown[2].title, "Voice file add error");
     EXPECT_EQ(d->lstSelectedVoice.items.size(), 4u);
-    EXPECT_EQ(messages.shown.size(), 2u);
+}
+
+// A name of 15 characters fills its field; one of 16 is refused at Add with a message that
+// says why, where a beep alone left the user guessing.
+TEST_F(VoiceDialog, AddSaysWhenAFileNameIsLongerThanItsField)
+{
+    DeclarePath('D', 3, "NAMES", Folder("names", {"fifteen_chr.vox", "sixteen_char.vox"}));
+    auto d = Open();
+    d->SelectPathVar(IndexOf(d->cboPathVar, "NAMES"));
+    Choose(*d, "sixteen_char.vox");
+    d->AddClick();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Voice file sixteen_char.vox is longer than 15 characters.");
+    EXPECT_EQ(messages.shown[0].title, "Voice file add error");
+    EXPECT_EQ(messages.shown[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(messages.beeps, 0);
+    EXPECT_TRUE(d->lstSelectedVoice.items.empty());
+    Choose(*d, "fifteen_chr.vox");
+    d->AddClick();
+    EXPECT_EQ(messages.shown.size(), 1u);
+    ExpectAccepted(*d, "", "NAMES\\fifteen_chr.vox DHD=No");
+    EXPECT_EQ(app.WorkingParm<VoiceParm>(18).VoiceFile[0], FixedText<16>::of("fifteen_chr.vox"));
 }
 
 TEST_F(VoiceDialog, DeleteNeedsASelectionAndClearAsks)
@@ -702,6 +724,33 @@ TEST_F(SayNumberDialog, OkRefusesTheOptionAfterThePeriodFirst)
     ExpectRefused(*d, d->cboLabel);
     d->cboLabel.SetText({});
     ExpectAccepted(*d, "", "NUMBERS\\PRICE  Layout=All   After period=VOICES\\cents.vox  At the end=VOICES\\thanks.vox DHD=No");
+}
+
+// The file lists offer any name; OK says which chosen one is longer than its field holds,
+// and a name of 15 characters is stored whole.
+TEST_F(SayNumberDialog, OkSaysWhenAChosenFileNameIsLongerThanItsField)
+{
+    DeclarePath('D', 3, "NAMES", Folder("names", {"fifteen_chr.vox", "sixteen_char.vox"}));
+    auto d = OpenNew<frmSayNo>();
+    d->SetPlay(1, true);
+    d->SelectVoicePath(1, IndexOf(d->cboPathVar[1], "NAMES"));
+    ASSERT_EQ(d->ChosenFile(1), "fifteen_chr.vox");
+    d->SelectFile(1, 1);
+    ASSERT_EQ(d->ChosenFile(1), "sixteen_char.vox");
+    EXPECT_FALSE(d->OkClick());
+    EXPECT_TRUE(d->IsOpen());
+    EXPECT_FALSE(state->ParmOK);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].text, "Voice file sixteen_char.vox is longer than 15 characters.");
+    EXPECT_EQ(messages.shown[0].title, "Voice file error");
+    EXPECT_EQ(messages.shown[0].buttons, MsgButtons::Ok);
+    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(messages.beeps, 0);
+    EXPECT_EQ(d->Focus(), &d->filVoice[1]);
+    d->SelectFile(1, 0);
+    ExpectAccepted(*d, "", "NUMBERS\\AMOUNT  Layout=All   At the end=NAMES\\fifteen_chr.vox DHD=No");
+    EXPECT_EQ(app.WorkingParm<SayNumberParm>(16).VoiceFile[1], FixedText<16>::of("fifteen_chr.vox"));
+    EXPECT_EQ(messages.shown.size(), 1u);
 }
 
 TEST_F(SayNumberDialog, ACheckedOptionNeedsAFileAndAVoicePath)

@@ -457,8 +457,9 @@ TEST_F(StringFileDialogs, CheckFileRefusesInOrder)
     d->cboThen.SetText("NOFILE");
     ExpectRefused(*d, d->paths.cboPathType);
     d->SelectPathType(IndexOf(d->paths.cboPathType, "Export"));
-    Type(d->cboFileVar, std::string(28, 'f'), messages); // typing is not limited
-    EXPECT_EQ(d->cboFileVar.text.size(), 28u);
+    Type(d->cboFileVar, std::string(28, 'f'), messages); // the 28th key is refused
+    EXPECT_EQ(d->cboFileVar.text.size(), 27u);
+    d->cboFileVar.SetText(std::string(28, 'f')); // put in otherwise: OK checks it
     d->cboElse.SetText(std::string(16, 'E'));
     ExpectRefused(*d, d->cboFileVar);
     Type(d->cboFileVar, "a\x01", messages);

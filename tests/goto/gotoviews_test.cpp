@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -94,6 +95,25 @@ TEST_F(GotoMenuTest, GotoLineNumberTakesEnterInTheBoxAsOk)
     EXPECT_EQ(title, "Goto Line Number");
     EXPECT_EQ(messages.beeps, 1);
     EXPECT_EQ(SelectedRows(), std::vector<int>{12});
+}
+
+// The line number box takes nine digits, as its filter does, also from a paste.
+TEST_F(GotoMenuTest, GotoLineNumberTakesNineDigitsTypedOrPasted)
+{
+    WithDialog([&] { GotoMenuCommand(0, *state, &list, messages, nullptr); }, [&](QDialog* d) {
+        auto* box = d->findChild<QLineEdit*>();
+        for (QChar c : QStringLiteral("1234567890")) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &key);
+        }
+        EXPECT_EQ(box->text(), "123456789");
+        QApplication::clipboard()->setText(QStringLiteral("00000000012"));
+        box->selectAll();
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(box, &paste);
+        EXPECT_EQ(box->text(), "000000000");
+        d->reject();
+    });
 }
 
 TEST_F(GotoMenuTest, AVariableChosenInTheDialogIsFound)

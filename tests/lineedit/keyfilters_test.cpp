@@ -117,5 +117,21 @@ TEST(KeyFilters, TypingIntoABoxBeepsOnEveryRefusedKeyAndKeepsItsText)
     EXPECT_EQ(messages.beeps, 6);
 }
 
+// What a view mirrors as its box's maximum length: the box's own limit where it is
+// smaller than the filter's, else the filter's; none for a box without either.
+TEST(KeyFilters, TheLengthLimitIsTheSmallerOfTheBoxsAndTheFilters)
+{
+    EXPECT_EQ(KeyFilter::Input(kLongValue).LengthLimit(), 9u);
+    EXPECT_EQ(KeyFilter::Input(kDoubleValue).LengthLimit(), 27u);
+    EXPECT_EQ(KeyFilter::Input(kNameValue).LengthLimit(), 27u);
+    EXPECT_EQ(KeyFilter::Input(kUnsignedValue).LengthLimit(), 9u);
+    EXPECT_EQ(KeyFilter::Input(kNameValue, 15).LengthLimit(), 15u);
+    EXPECT_EQ(KeyFilter::Input(kUnsignedValue, 3).LengthLimit(), 3u);
+    EXPECT_EQ(KeyFilter::Input(kLongValue, 40).LengthLimit(), 9u);
+    EXPECT_EQ(KeyFilter::Label().LengthLimit(), 15u);
+    EXPECT_EQ(KeyFilter::Limit(51).LengthLimit(), 51u);
+    EXPECT_EQ(KeyFilter{}.LengthLimit(), 0u);
+}
+
 } // namespace
 } // namespace tolmar

@@ -5,13 +5,6 @@
 
 namespace tolmar {
 
-frmRecordSound::frmRecordSound(LineEditContext& context, const DialogForm& form)
-    : CommandDialog(context, form)
-{
-    // A file name is typed without a filter; OK refuses one its field cannot hold.
-    cboVariable.filter = KeyFilter{};
-}
-
 void frmRecordSound::Fill()
 {
     const RecordSoundParm& r = Working<Record>();

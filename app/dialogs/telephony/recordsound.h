@@ -10,11 +10,11 @@ namespace tolmar {
 
 class frmRecordSound : public CommandDialog {
 public:
-    frmRecordSound(LineEditContext& context, const DialogForm& form);
+    using CommandDialog::CommandDialog;
     using Record = RecordSoundParm;
 
     ComboBox cboPathVar = NameCombo();
-    VarOperand cboVariable = VarOperand::Value(kStringVars, dtString);
+    VarOperand cboVariable = VarOperand::FreeText();
     NumberBox txtRecordSec{kUnsignedValue, 3, 1, 999};
     CheckBox chkCounterActive;
     CheckBox chkAppend;

@@ -7,12 +7,8 @@ namespace tolmar {
 frmRun::frmRun(LineEditContext& context, const DialogForm& form)
     : CommandDialog(context, form)
 {
-    // The program list keeps the declaration order; neither typed text has a key filter
-    // (a program's name and parameters need characters no name may hold), and OK refuses
-    // what the fields cannot hold.
+    // The program list keeps the declaration order.
     cboFileVar.sorted = false;
-    cboFileVar.filter = KeyFilter{};
-    cboParmVar.filter = KeyFilter{};
 }
 
 void frmRun::Fill()

@@ -12,8 +12,8 @@ public:
     using Record = RunParm;
 
     ComboBox cboPathVar = FixedCombo(); // in declaration slot order
-    VarOperand cboFileVar = VarOperand::Value(kStringVars, dtString);
-    VarOperand cboParmVar = VarOperand::Value(kStringVars, dtString);
+    VarOperand cboFileVar = VarOperand::FreeText();
+    VarOperand cboParmVar = VarOperand::FreeText();
     CheckBox chkTermination;
     ComboBox cboLabel = LabelCombo();
 

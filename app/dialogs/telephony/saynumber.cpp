@@ -161,7 +161,12 @@ bool frmSayNo::Accept(std::string& text)
     for (int i = 0; i < 2; ++i) {
         if (!chkPlay[i].checked)
             continue;
-        // A name longer than the record holds is refused like no name.
+        // The file list offers names longer than the record holds: the user is told why
+        // such a one is refused.
+        if (!VoiceFileFits(Messages(), ChosenFile(i), "Voice file error")) {
+            SetFocus(filVoice[i]);
+            return false;
+        }
         if (ChosenFile(i).empty() || !WriteField(voiceFile[i], ChosenFile(i)))
             return Refuse(filVoice[i]);
         if (!ReadPathVar(App(), cboPathVar[i], kVoicePath, pathVar[i]))

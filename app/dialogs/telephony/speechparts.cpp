@@ -2,6 +2,7 @@
 
 #include "app/model/application.h"
 #include "app/model/fileerrors.h"
+#include "app/model/messages.h"
 #include "app/model/nametables.h"
 
 #include <filesystem>
@@ -30,6 +31,19 @@ bool ShowVoicePathFolder(const Application& app, MessageSink& messages, const Co
     if (error != 0 && reportErrors)
         PathErrorMessage(messages, error);
     return error == 0;
+}
+
+static_assert(kVoiceFileLength == decltype(VoiceParm::VoiceFile)::value_type::width - 1);
+static_assert(kVoiceFileLength == decltype(SayNumberParm::VoiceFile)::value_type::width - 1);
+
+bool VoiceFileFits(MessageSink& messages, const std::string& fileName, const std::string& title)
+{
+    if (fileName.size() <= kVoiceFileLength)
+        return true;
+    messages.ShowMessage("Voice file " + fileName + " is longer than " + std::to_string(kVoiceFileLength)
+                             + " characters.",
+                         title, MsgButtons::Ok, MsgIcon::Exclamation);
+    return false;
 }
 
 } // namespace tolmar

@@ -28,4 +28,10 @@ std::string ProgramFolder();
 bool ShowVoicePathFolder(const Application& app, MessageSink& messages, const ComboBox& pathVar, FileListBox& files,
                          const std::string& fileName, bool reportErrors);
 
+// The voice file fields of Voice and Say Number hold 15 characters of a file's name.
+constexpr std::size_t kVoiceFileLength = 15;
+// Whether a voice file chosen in a file list is short enough for its field; a longer name
+// is refused with a message under `title` that names the limit, so the user knows why.
+bool VoiceFileFits(MessageSink& messages, const std::string& fileName, const std::string& title);
+
 } // namespace tolmar

@@ -92,8 +92,10 @@ void frmVoice::AddClick()
         return;
     }
     const std::string chosen = RTrimBlanks(ChosenFile());
-    // The record holds a name of at most 15 characters; none is added that it cannot hold.
-    if (chosen.empty() || !FitsField(chosen, 16)) {
+    if (!VoiceFileFits(Messages(), chosen, kAddError))
+        return;
+    // None is added that the record cannot hold.
+    if (chosen.empty() || !FitsField(chosen, kVoiceFileLength + 1)) {
         Messages().Beep();
         SetFocus(filVoice);
         return;

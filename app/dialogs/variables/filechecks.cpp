@@ -72,11 +72,9 @@ bool frmCheckPath::Accept(std::string& text)
 // ---- Check File and Delete File ----
 VarOperand FileCheckDialog::FileNameBox()
 {
-    // Not sorted, and no key filter: a file name may hold characters no variable name
-    // does. What the field cannot hold is refused on OK.
-    VarOperand box = VarOperand::Value(kStringVars, dtString);
+    // Not sorted: the String variables stand in declaration order.
+    VarOperand box = VarOperand::FreeText();
     box.sorted = false;
-    box.filter = KeyFilter{};
     return box;
 }
 
