@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tolmar {
@@ -106,6 +107,9 @@ frmEdit::frmEdit(QWidget* parent)
     InitNameTables();
     GetFuncRecordLength();
     UpdateMenus();
+
+    // Sees its dialogs and message boxes close (eventFilter).
+    qApp->installEventFilter(this);
 }
 
 namespace {
@@ -468,6 +472,30 @@ void frmEdit::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     if (isVisible() && IsNormal())
         normalRect_ = NormalGeometry(*this);
+}
+
+// A window manager need not give the keyboard back to this window when one of its
+// dialogs, file dialogs or message boxes closes (the offscreen platform never does); the
+// arrow keys then move no line until the list is clicked. So the window asks for it
+// itself. It asks once the command that opened the window has gone on, since a command
+// may open its next dialog at once (the function chooser's OK opens the function's own).
+bool frmEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide) {
+        const auto* closed = qobject_cast<const QWidget*>(watched);
+        if (closed && closed->isWindow() && closed->isModal() && closed->parentWidget() &&
+            closed->parentWidget()->window() == this)
+            QTimer::singleShot(0, this, &frmEdit::TakeKeyboardForLines);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmEdit::TakeKeyboardForLines()
+{
+    if (!isVisible() || QApplication::activeModalWidget())
+        return;
+    activateWindow();
+    lstEdit_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void frmEdit::closeEvent(QCloseEvent* event)

@@ -131,6 +131,7 @@ public:
     WindowPlacement CurrentPlacement() const;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -153,6 +154,9 @@ private:
     void SetApplPathFrom(const std::string& path, const std::string& title);
     // Open and the recent files: reads the file; the editor then holds it.
     void OpenApplication(const std::string& title, const std::string& path);
+    // Once no modal window is left over it, the window takes the keyboard back for the
+    // line list.
+    void TakeKeyboardForLines();
 
     std::unique_ptr<EditorState> state_;
     EditorSettings settings_;

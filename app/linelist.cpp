@@ -1,5 +1,9 @@
 #include "linelist.h"
 
+#include "app/lineedit/keyfilters.h"
+#include "app/model/nametables.h"
+#include "app/qtui.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
@@ -12,12 +16,42 @@ namespace tolmar {
 namespace {
 
 constexpr int kTextIndent = 3;
+// Pixels left blank before the next column's start where a field is clipped.
+constexpr int kColumnGap = 2;
 
 // Pixels per four dialog units: the average width of the letters of the font.
 double DialogBaseWidth(const QFont& font)
 {
     static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     return QFontMetricsF(font).horizontalAdvance(letters) / letters.size();
+}
+
+double WidestOf(const QFontMetricsF& metrics, const QStringList& texts)
+{
+    double widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    return widest;
+}
+
+// The widest text each column but the last can be given, in pixels of the font: a line
+// number, a label of as many characters as its field holds, each the widest character
+// a label may have, and the name of a function.
+std::vector<double> WidestFieldWidths(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    QStringList numbers;
+    for (char digit = '0'; digit <= '9'; ++digit)
+        numbers.append(QString(4, QLatin1Char(digit)));
+    QStringList labels;
+    for (int ch = 1; ch < 256; ++ch) {
+        if (IsNameCharacter(static_cast<unsigned char>(ch)))
+            labels.append(QString(static_cast<qsizetype>(kLabelLength), QLatin1Char(static_cast<char>(ch))));
+    }
+    QStringList functionNames;
+    for (const auto& name : Names().FuncName)
+        functionNames.append(ToQt(name.value()));
+    return {WidestOf(metrics, numbers), WidestOf(metrics, labels), WidestOf(metrics, functionNames)};
 }
 
 // Draws the tab-separated fields of an item's text at the list's column starts; a field
@@ -52,7 +86,7 @@ public:
             };
             const bool last = f + 1 == fields.size();
             const int x = left + at(f);
-            const int right = last ? opt.rect.right() : left + at(f + 1) - 2;
+            const int right = last ? opt.rect.right() : left + at(f + 1) - kColumnGap;
             painter->drawText(QRect(x, opt.rect.top(), std::max(0, right - x), opt.rect.height()),
                               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, fields[f]);
         }
@@ -86,6 +120,7 @@ void SetListTabStops(QListWidget* list, const std::vector<int>& stops)
     // Lists other than the line list keep their default drawing.
     if (auto* lines = qobject_cast<LineList*>(list)) {
         lines->stops_ = stops;
+        lines->columns_.clear();
         lines->viewport()->update();
     }
 }
@@ -103,10 +138,31 @@ LineList::LineList(QWidget* parent) : QListWidget(parent)
 
 std::vector<int> LineList::ColumnPixels() const
 {
+    if (measuredFont_ != font() || columns_.size() != stops_.size() + 1) {
+        measuredFont_ = font();
+        columns_ = MeasureColumns();
+    }
+    return columns_;
+}
+
+// The columns stand at the tab stops in dialog units of the list's font, unless the
+// widest text of a column would then run into the next one: the unit then grows until
+// every such text fits with about a character to spare, and the columns keep the
+// proportions of their stops.
+std::vector<int> LineList::MeasureColumns() const
+{
     const double base = DialogBaseWidth(font());
+    const std::vector<double> widest = WidestFieldWidths(font());
+    double unit = base / 4.0;
+    int stopBefore = 0;
+    for (std::size_t i = 0; i < stops_.size() && i < widest.size(); ++i) {
+        if (stops_[i] > stopBefore)
+            unit = std::max(unit, (widest[i] + base + kColumnGap) / (stops_[i] - stopBefore));
+        stopBefore = stops_[i];
+    }
     std::vector<int> columns{0};
     for (int stop : stops_)
-        columns.push_back(static_cast<int>(stop * base / 4.0 + 0.5));
+        columns.push_back(static_cast<int>(stop * unit + 0.5));
     return columns;
 }
 

@@ -9,8 +9,8 @@
 
 namespace tolmar {
 
-// The tab stops of the line list, in dialog units (a quarter of the font's average
-// character width each).
+// The tab stops of the line list, in dialog units: a quarter of the font's average
+// character width each, or more where the widest label or function name needs it.
 inline const std::vector<int> kLineListTabStops{25, 79, 150};
 
 // The keys the edit commands listen to: the key codes of keyDown (Insert, Delete) and
@@ -27,7 +27,8 @@ class LineList : public QListWidget {
 public:
     explicit LineList(QWidget* parent = nullptr);
     // The left edge of each column in pixels from the item's text start: 0 for the
-    // first, then one per tab stop.
+    // first, then one per tab stop. Every line number, label and function name fits
+    // whole in its column.
     std::vector<int> ColumnPixels() const;
     int TextIndent() const;
 
@@ -41,7 +42,12 @@ protected:
 
 private:
     friend void SetListTabStops(QListWidget* list, const std::vector<int>& stops);
+    std::vector<int> MeasureColumns() const;
+
     std::vector<int> stops_;
+    // The columns as last measured, in the font they were measured in.
+    mutable QFont measuredFont_;
+    mutable std::vector<int> columns_;
 };
 
 // The header above the line list: its caption as the text, each word drawn at the start

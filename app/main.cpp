@@ -1,3 +1,4 @@
+#include "app/consolemessages.h"
 #include "app/frmedit.h"
 #include "app/qtui.h"
 
@@ -5,6 +6,7 @@
 
 int main(int argc, char** argv)
 {
+    tolmar::FilterConsoleMessages();
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Tolmar"));
     QCoreApplication::setApplicationName(QStringLiteral("Tolmar"));
