@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tolmar {
 
@@ -145,24 +146,21 @@ std::vector<int> LineList::ColumnPixels() const
     return columns_;
 }
 
-// The columns stand at the tab stops in dialog units of the list's font, unless the
-// widest text of a column would then run into the next one: the unit then grows until
-// every such text fits with about a character to spare, and the columns keep the
-// proportions of their stops.
+// Each column starts at its tab stop in dialog units of the list's font, or further right
+// where the widest text of the column before would run into it: that text then fits with
+// about a character to spare. Only the columns that must move do, so the narrow line
+// number column stays narrow and the parameters keep their room.
 std::vector<int> LineList::MeasureColumns() const
 {
     const double base = DialogBaseWidth(font());
     const std::vector<double> widest = WidestFieldWidths(font());
-    double unit = base / 4.0;
-    int stopBefore = 0;
-    for (std::size_t i = 0; i < stops_.size() && i < widest.size(); ++i) {
-        if (stops_[i] > stopBefore)
-            unit = std::max(unit, (widest[i] + base + kColumnGap) / (stops_[i] - stopBefore));
-        stopBefore = stops_[i];
-    }
     std::vector<int> columns{0};
-    for (int stop : stops_)
-        columns.push_back(static_cast<int>(stop * unit + 0.5));
+    for (std::size_t i = 0; i < stops_.size(); ++i) {
+        int start = static_cast<int>(stops_[i] * base / 4.0 + 0.5);
+        if (i < widest.size())
+            start = std::max(start, static_cast<int>(std::ceil(columns.back() + widest[i] + base + kColumnGap)));
+        columns.push_back(start);
+    }
     return columns;
 }
 

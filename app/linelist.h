@@ -9,8 +9,9 @@
 
 namespace tolmar {
 
-// The tab stops of the line list, in dialog units: a quarter of the font's average
-// character width each, or more where the widest label or function name needs it.
+// The tab stops of the line list, in dialog units (a quarter of the font's average
+// character width each): where each column starts at the least; a column starts further
+// right where the widest label or function name before it needs the room.
 inline const std::vector<int> kLineListTabStops{25, 79, 150};
 
 // The keys the edit commands listen to: the key codes of keyDown (Insert, Delete) and

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -243,10 +244,16 @@ TEST_F(MainWindowTest, ListShowsTheLineTextsInOrder)
     ASSERT_EQ(columns.size(), 4u);
     EXPECT_EQ(columns[0], 0);
     ASSERT_GT(columns[1], 0);
-    // Label, Function and Parameters start 25, 79 and 150 dialog units in, whatever the font.
-    const double unit = columns[1] / 25.0;
-    EXPECT_NEAR(columns[2] / unit, 79.0, 2.0);
-    EXPECT_NEAR(columns[3] / unit, 150.0, 2.0);
+    // Label, Function and Parameters start at least 25, 79 and 150 dialog units in (a
+    // quarter of the font's average letter each), whatever the font. The label column stays
+    // at its stop, since every line number fits before it; the others move right only where
+    // the widest label or function name needs it (see the line list's column tests).
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const double unit = QFontMetricsF(list->font()).horizontalAdvance(letters) / letters.size() / 4.0;
+    EXPECT_NEAR(columns[1] / unit, 25.0, 1.0);
+    EXPECT_GE(columns[2] / unit, 79.0 - 1.0);
+    EXPECT_GE(columns[3] / unit, 150.0 - 1.0);
+    EXPECT_LT(columns[2], columns[3]);
 }
 
 TEST_F(MainWindowTest, AnOpenApplicationWithLinesRefusesAnotherOne)
