@@ -115,11 +115,15 @@ PathPair PathPair::InSlotOrder()
     return pair;
 }
 
+void ShowStoredPathType(const Application& app, ComboBox& combo, Long pathType)
+{
+    const bool known = pathType == kNoPathType || IsPathType(pathType);
+    GetListBoxPath(app, combo, kPathTypeExport, known ? pathType : 0);
+}
+
 void PathPair::Fill(const Application& app, Long pathType, const FixedText<28>& name)
 {
-    // A damaged file can hold any path type; one outside 'A' to 'E' counts as never chosen.
-    const bool known = pathType == kNoPathType || (pathType >= 'A' && pathType <= 'E');
-    GetListBoxPath(app, cboPathType, 'A', known ? pathType : 0);
+    ShowStoredPathType(app, cboPathType, pathType);
     GetListBoxPathVar(app, cboPathVar, GetPathTypeNo(cboPathType), name);
 }
 

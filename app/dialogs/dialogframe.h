@@ -136,6 +136,11 @@ struct NumberBox : TextBox {
     bool Read(Long& value) const;
 };
 
+// Lists the declared path types with a record's stored type selected. kNoPathType selects
+// the first; 0 (never chosen) selects none, and so does a code that is no path type, which
+// only a damaged file holds.
+void ShowStoredPathType(const Application& app, ComboBox& combo, Long pathType);
+
 // A path type combo and the combo of that type's path variables, kept in step.
 struct PathPair {
     ComboBox cboPathType = NameCombo();

@@ -216,7 +216,7 @@ void GotoPathModel::ChoosePathType(int index)
     const Long code = TypeCode();
     if (code != 0) {
         for (int slot = 0; slot < kPathSlots; ++slot) {
-            const PathVariable& p = state_.app.PathVar(code - kPathTypeExport, slot);
+            const PathVariable& p = state_.app.PathVar(PathTypeIndex(code), slot);
             if (!p.Name.isEmpty())
                 AddItem(ListedText(p.Name.view()));
         }
@@ -233,7 +233,7 @@ void GotoPathModel::Ok()
     const std::string name = Chosen();
     bool declared = false;
     for (int slot = 0; slot < kPathSlots; ++slot)
-        declared = declared || ListedText(state_.app.PathVar(code - kPathTypeExport, slot).Name.view()) == name;
+        declared = declared || ListedText(state_.app.PathVar(PathTypeIndex(code), slot).Name.view()) == name;
     if (!declared)
         ProgramError("Selected path variable " + name + " not found cmdOk_Click in frmGotoPath.");
     state_.GotoPathKey.Name.set(name);

@@ -43,21 +43,21 @@ const VarKind* VarKindOf(int funcNo)
     return nullptr;
 }
 
-// The path kinds: the path type letters of which one must be declared.
+// The path kinds: the run of path type codes of which one must be declared.
 struct PathKind {
-    const char* types;
+    Long firstType, lastType;
     const char* message;
 };
 
 const PathKind* PathKindOf(int funcNo)
 {
-    static const PathKind all{"ABCDE", "Define a export, message, number, voice or general path variable before using this function."};
-    static const PathKind allButGeneral{"ABCD", "Define a export, message, number or voice path variable before using this function."};
-    static const PathKind number{"C", "Define a number path variable before using this function."};
-    static const PathKind message{"B", "Define a message path variable before using this function."};
-    static const PathKind general{"E", "Define a general path variable before using this function."};
-    static const PathKind exportPath{"A", "Define a export path variable before using this function."};
-    static const PathKind voice{"D", "Define a voice path variable before using this function."};
+    static const PathKind all{kPathTypeExport, kPathTypeGeneral, "Define a export, message, number, voice or general path variable before using this function."};
+    static const PathKind allButGeneral{kPathTypeExport, kPathTypeVoice, "Define a export, message, number or voice path variable before using this function."};
+    static const PathKind number{kPathTypeNumber, kPathTypeNumber, "Define a number path variable before using this function."};
+    static const PathKind message{kPathTypeMessage, kPathTypeMessage, "Define a message path variable before using this function."};
+    static const PathKind general{kPathTypeGeneral, kPathTypeGeneral, "Define a general path variable before using this function."};
+    static const PathKind exportPath{kPathTypeExport, kPathTypeExport, "Define a export path variable before using this function."};
+    static const PathKind voice{kPathTypeVoice, kPathTypeVoice, "Define a voice path variable before using this function."};
     if (In(funcNo, {1, 49, 50, 55})) return &all;
     if (funcNo == 51) return &allButGeneral;
     if (funcNo == 16) return &number;
@@ -101,8 +101,8 @@ bool DefinedPath(const Application& app, MessageSink& messages, bool showMessage
     if (!kind)
         IllegalFunction(funcNo, "DefinedPath");
     bool defined = false;
-    for (const char* t = kind->types; *t; ++t)
-        defined = defined || !app.PathVar(*t - 'A', 0).Name.isEmpty();
+    for (Long t = kind->firstType; t <= kind->lastType; ++t)
+        defined = defined || !app.PathVar(PathTypeIndex(t), 0).Name.isEmpty();
     if (!defined && showMessage)
         Warn(messages, kind->message, "Path Variable Define Error");
     return defined;

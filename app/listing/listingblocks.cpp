@@ -330,7 +330,7 @@ void ListSubString(Block& b, const SubStrParm& r, const std::string& function)
 // Only a real path type has a line; Prototype leaves the type unchosen as ordinary input.
 void PathTypeLine(Block& b, const std::string& caption, Long pathType)
 {
-    if (IsPathTypeCode(pathType))
+    if (IsPathType(pathType))
         b.Line(caption + PathTypeText(pathType));
 }
 

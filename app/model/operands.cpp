@@ -3,8 +3,6 @@
 namespace tolmar {
 namespace {
 
-constexpr Long kExport = 'A', kMessage = 'B', kNumber = 'C', kVoice = 'D', kGeneral = 'E';
-
 template <auto M>
 VariableOperand Var(int first = 0, int count = 1)
 {
@@ -102,19 +100,19 @@ std::array<FunctionOperands, kFuncCount> BuildTable()
     t[10] = {.labels = {{&GotoLabel, &GotoLineNo, 0, 1, kRequired}}};
     t[11] = {.variables = {Var<&RandomParm::Var>()}};
     t[12] = {.variables = {VarCheckedIfNamed<&RecordSoundParm::FileVar>()},
-             .paths = {Path<&RecordSoundParm::PathVar>(kMessage)},
+             .paths = {Path<&RecordSoundParm::PathVar>(kPathTypeMessage)},
              .labels = {Ref<&RecordSoundParm::OnHangup>(), Ref<&RecordSoundParm::OnError>(),
                         Ref<&RecordSoundParm::OnSilence>(kRequired)}};
     t[14] = {.labels = {Ref<&ReturnParm::OnError>()}};
     t[16] = {.variables = {Var<&SayNumberParm::Var>()},
-             .paths = {PathWhen<&SayNumberParm::PathVar, &SayNumberParm::Play>(kVoice, 0),
-                       PathWhen<&SayNumberParm::PathVar, &SayNumberParm::Play>(kVoice, 1),
-                       Path<&SayNumberParm::PathVar>(kNumber, 2)},
+             .paths = {PathWhen<&SayNumberParm::PathVar, &SayNumberParm::Play>(kPathTypeVoice, 0),
+                       PathWhen<&SayNumberParm::PathVar, &SayNumberParm::Play>(kPathTypeVoice, 1),
+                       Path<&SayNumberParm::PathVar>(kPathTypeNumber, 2)},
              .labels = {Ref<&SayNumberParm::OnHangup>()}};
     t[17] = {.variables = {VarIfNamed<&VarExpParm::ExpVar>(0, 25), Var<&VarExpParm::FileVar>()},
-             .paths = {Path<&VarExpParm::ExportPath>(kExport)},
+             .paths = {Path<&VarExpParm::ExportPath>(kPathTypeExport)},
              .labels = {Ref<&VarExpParm::OnError>()}};
-    t[18] = {.paths = {Path<&VoiceParm::PathVar>(kVoice)},
+    t[18] = {.paths = {Path<&VoiceParm::PathVar>(kPathTypeVoice)},
              .labels = {Ref<&VoiceParm::OnHangup>(), Ref<&VoiceParm::OnError>()}};
     // The once-a-day label is resolved whatever OnceADay holds.
     t[19] = {.variables = {VarWhen<&WaitForCallParm::CallerIDVar, &WaitForCallParm::GetCallerID>(),
@@ -122,7 +120,7 @@ std::array<FunctionOperands, kFuncCount> BuildTable()
              .labels = {Ref<&WaitForCallParm::OnceADayLabel>()}};
     t[20] = {.labels = {Entries<&WaitForKeyParm::Labels, &WaitForKeyParm::LabelLines>(0, 19)}};
     t[21] = {.variables = {VarCheckedIfNamed<&SayFileParm::FileVar>()},
-             .paths = {Path<&SayFileParm::PathVar>(kMessage)},
+             .paths = {Path<&SayFileParm::PathVar>(kPathTypeMessage)},
              .labels = {Ref<&SayFileParm::OnHangup>(), Ref<&SayFileParm::OnError>()}};
 
     t[24] = {.table = &FieldOf<&DBConnectParm::TableName>,
@@ -158,7 +156,7 @@ std::array<FunctionOperands, kFuncCount> BuildTable()
                      .labels = {Entries<&FileCheckParm::Labels, &FileCheckParm::LabelLines>(0, 2, false, kInPlace)}};
     // Run: the compile does not check the parameters variable.
     t[53] = {.variables = {Var<&RunParm::Program>(), VarUnchecked<&RunParm::Parameters>()},
-             .paths = {Path<&RunParm::PathVar>(kGeneral)},
+             .paths = {Path<&RunParm::PathVar>(kPathTypeGeneral)},
              .labels = {Ref<&RunParm::OnError>()}};
     // CT Bus Connect: the compile does not check the board number Var(4).
     t[54] = {.variables = {Var<&CTBusParm::Var>(0, 4), VarUnchecked<&CTBusParm::Var>(4)},
