@@ -122,7 +122,7 @@ GotoFunctionModel::GotoFunctionModel(EditorState& state, GotoLineList& lines, Me
     }
     for (int n = 0; n < kFuncCount; ++n) {
         const FixedText<17>& name = Names().FuncName[n];
-        if (!name.isEmpty() && used[n] && (state.HiddenFuncsFlag || (n != 54 && n != 55)))
+        if (!name.isEmpty() && used[n] && (state.HiddenFuncsFlag || !IsHiddenFunction(n)))
             AddItem(name.value());
     }
     CloseWhenEmpty("Can't find any functions.", "Goto Function Error");

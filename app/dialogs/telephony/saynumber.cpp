@@ -104,7 +104,7 @@ void frmSayNo::chkPlay_Click(int option)
         cboPathVar[option].enabled = filVoice[option].enabled = false;
         return;
     }
-    if (!DefinedPath(App(), Messages(), true, 18)) {
+    if (!DefinedPath(App(), Messages(), true, fnVoice)) {
         SetPlay(option, false);
         return;
     }
