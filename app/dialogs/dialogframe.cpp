@@ -51,17 +51,6 @@ void CommandDialog::CancelClick()
     open_ = false;
 }
 
-bool CommandDialog::OkKeyPress(unsigned char ch)
-{
-    return ch == kEnter && form_.enterOnOk && OkClick();
-}
-
-void CommandDialog::CancelKeyPress(unsigned char ch)
-{
-    if (ch == kEnter)
-        CancelClick();
-}
-
 bool CommandDialog::Refuse(const Control& c)
 {
     Messages().Beep();
