@@ -23,7 +23,7 @@ void FuncChooser::Load()
     lstFunc = ListBox{};
     for (int i = 0; i < kFuncCount; ++i) {
         const FixedText<17>& name = Names().FuncName[i];
-        if (name.isEmpty() || ((i == 54 || i == 55) && !state_.HiddenFuncsFlag))
+        if (name.isEmpty() || (IsHiddenFunction(i) && !state_.HiddenFuncsFlag))
             continue;
         const std::string text = name.value();
         lstFunc.items.insert(std::upper_bound(lstFunc.items.begin(), lstFunc.items.end(), text, ListOrderLess), text);

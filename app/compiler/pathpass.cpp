@@ -7,16 +7,11 @@
 namespace tolmar::compiler {
 namespace {
 
-constexpr Long kFirstPathType = 'A';
-constexpr Long kLastPathType = 'E';
-
-bool IsPathType(Long type) { return type >= kFirstPathType && type <= kLastPathType; }
-
 bool DefinedPathMsgVariable(const Application& app, EditorView& view, int line, Long type, const FixedText<28>& name)
 {
     const std::string_view value = FieldValue(name);
     for (int slot = 0; slot < kPathSlots; ++slot) {
-        const std::string_view declared = FieldValue(app.PathVar(type - kFirstPathType, slot).Name);
+        const std::string_view declared = FieldValue(app.PathVar(PathTypeIndex(type), slot).Name);
         if (!declared.empty() && declared == value)
             return true;
     }

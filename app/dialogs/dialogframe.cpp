@@ -51,17 +51,6 @@ void CommandDialog::CancelClick()
     open_ = false;
 }
 
-bool CommandDialog::OkKeyPress(unsigned char ch)
-{
-    return ch == kEnter && form_.enterOnOk && OkClick();
-}
-
-void CommandDialog::CancelKeyPress(unsigned char ch)
-{
-    if (ch == kEnter)
-        CancelClick();
-}
-
 bool CommandDialog::Refuse(const Control& c)
 {
     Messages().Beep();
@@ -115,11 +104,15 @@ PathPair PathPair::InSlotOrder()
     return pair;
 }
 
+void ShowStoredPathType(const Application& app, ComboBox& combo, Long pathType)
+{
+    const bool known = pathType == kNoPathType || IsPathType(pathType);
+    GetListBoxPath(app, combo, kPathTypeExport, known ? pathType : 0);
+}
+
 void PathPair::Fill(const Application& app, Long pathType, const FixedText<28>& name)
 {
-    // A damaged file can hold any path type; one outside 'A' to 'E' counts as never chosen.
-    const bool known = pathType == kNoPathType || (pathType >= 'A' && pathType <= 'E');
-    GetListBoxPath(app, cboPathType, 'A', known ? pathType : 0);
+    ShowStoredPathType(app, cboPathType, pathType);
     GetListBoxPathVar(app, cboPathVar, GetPathTypeNo(cboPathType), name);
 }
 

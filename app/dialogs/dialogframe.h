@@ -18,8 +18,9 @@
 // context and window kind; a row whose record type is not its function's does not
 // compile. The frame does the rest: ParmOK, the label box (filtered, at most 15
 // characters, stored without leading or trailing blanks), CurLine.Label, CurParmText,
-// Enter on OK and Cancel, and closing. Handlers of a dialog's own controls are plain
-// member functions that the view calls after it has put the user's action into the model.
+// and closing; its view (dialogview.h) turns Enter on OK and Cancel, Escape and the close
+// box into OkClick and CancelClick. Handlers of a dialog's own controls are plain member
+// functions that the view calls after it has put the user's action into the model.
 //
 // Shared pieces: VarOperand (lineedit/varoperand.h) for every variable operand, declared
 // or typed; GetListBoxLabel/ReadLabel (lineedit/lists.h) for a goto-label combo
@@ -75,9 +76,6 @@ public:
     // True when the dialog accepted and closed.
     bool OkClick();
     void CancelClick();
-    // Enter typed on a focused button clicks it.
-    bool OkKeyPress(unsigned char ch);
-    void CancelKeyPress(unsigned char ch);
 
     TextBox txtLabel;
 
@@ -135,6 +133,11 @@ struct NumberBox : TextBox {
     void Show(Long value);
     bool Read(Long& value) const;
 };
+
+// Lists the declared path types with a record's stored type selected. kNoPathType selects
+// the first; 0 (never chosen) selects none, and so does a code that is no path type, which
+// only a damaged file holds.
+void ShowStoredPathType(const Application& app, ComboBox& combo, Long pathType);
 
 // A path type combo and the combo of that type's path variables, kept in step.
 struct PathPair {

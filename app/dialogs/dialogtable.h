@@ -1,8 +1,9 @@
 #pragma once
-// The command dialogs by function number. A dialog's row is the only place that names its
-// function number, model, caption, help context, window kind and key flags; the model
-// class names its record type and its view's layout function. The dispatcher, the view
-// table and the tests all read these rows, so a new dialog is its model (with its layout
+// The command dialogs by function. A dialog's row names its function (by the name that
+// app/model/funcnumbers.h gives its number) and is the only place that gives the
+// function's model, caption, help context, window kind and key flags; the model class
+// names its record type and its view's layout function. The dispatcher, the view table
+// and the tests all read these rows, so a new dialog is its model (with its layout
 // function), its test and one row here. A row whose model edits another record type than
 // its function's does not compile.
 #include "app/dialogs/dialogframe.h"
@@ -80,62 +81,62 @@ constexpr DialogRow<D, FuncNo> Row(const char* caption, int helpContext, WindowK
 
 inline constexpr auto kDialogRows = std::make_tuple(
     // Telephony and speech.
-    Row<frmDelay, 4>("Delay", 260),
-    Row<frmCallOut, 5>("Call Out", 235),
-    Row<frmGetKey, 7>("Get Keys", 310),
-    Row<frmRecordSound, 12>("Record Sound", 430, Sizable),
-    Row<frmRSwitch, 15>("RSwitch", 460),
-    Row<frmSayNo, 16>("Say Number", 480),
-    Row<frmVoice, 18>("Voice", 530, Sizable),
-    Row<frmWaitForCall, 19>("Wait for Call", 540, Sizable),
-    Row<frmWaitForKey, 20>("Wait for Key", 550),
-    Row<frmSayFile, 21>("Say File", 470, Sizable),
-    Row<frmDialNo, 37>("Dial No.", 280),
-    Row<frmGetChNo, 41>("Get Channel No.", 295),
-    Row<frmOnOffHook, 43>("On/Off Hook", 395, Sizable),
-    Row<frmSoundFileCounter, 52>("Sound File Counter", 492, Sizable),
-    Row<frmRun, 53>("Run", 465),
-    Row<frmCTBusCon, 54>("CT Bus Connect", 110),
-    Row<frmPrototype, 55>("Prototype", 110, Fixed, kUnfilteredLabel),
+    Row<frmDelay, fnDelay>("Delay", 260),
+    Row<frmCallOut, fnCallOut>("Call Out", 235),
+    Row<frmGetKey, fnGetKeys>("Get Keys", 310),
+    Row<frmRecordSound, fnRecordSound>("Record Sound", 430, Sizable),
+    Row<frmRSwitch, fnRSwitch>("RSwitch", 460),
+    Row<frmSayNo, fnSayNumber>("Say Number", 480),
+    Row<frmVoice, fnVoice>("Voice", 530, Sizable),
+    Row<frmWaitForCall, fnWaitForCall>("Wait for Call", 540, Sizable),
+    Row<frmWaitForKey, fnWaitForKey>("Wait for Key", 550),
+    Row<frmSayFile, fnSayFile>("Say File", 470, Sizable),
+    Row<frmDialNo, fnDialNumber>("Dial No.", 280),
+    Row<frmGetChNo, fnGetChannelNo>("Get Channel No.", 295),
+    Row<frmOnOffHook, fnOnOffHook>("On/Off Hook", 395, Sizable),
+    Row<frmSoundFileCounter, fnSoundFileCount>("Sound File Counter", 492, Sizable),
+    Row<frmRun, fnRun>("Run", 465),
+    Row<frmCTBusCon, fnCTBusConnect>("CT Bus Connect", 110),
+    Row<frmPrototype, fnPrototype>("Prototype", 110, Fixed, kUnfilteredLabel),
 
     // Variables, flow, strings, dates and files.
-    Row<frmAssign, 0>("Assign", 210),
-    Row<frmAssignPa, 1>("Assign Path", 220),
-    Row<frmCalculate, 2>("Calculate", 230),
-    Row<frmCondition, 3>("Condition", 250),
-    Row<frmGetDate, 6>("Get Date", 300),
-    Row<frmGetTime, 8>("Get Time", 330),
-    Row<frmGosub, 9>("Gosub", 340),
-    Row<frmGoto, 10>("Goto", 350),
-    Row<frmRandom, 11>("Random", 420),
-    Row<frmRemark, 13>("Remark", 440),
-    Row<frmReturn, 14>("Return", 450),
-    Row<frmVarExp, 17>("Variable Export", 520, Sizable, kUnfilteredLabel),
-    Row<frmGetDayOfWeek, 36>("Get Day Of Week", 305),
-    Row<frmTrimStr, 44>("Trim String", 495),
-    Row<frmLenStr, 45>("Len String", 377),
-    Row<frmRightStr, 46>("Right String", 455),
-    Row<frmLeftStr, 47>("Left String", 373),
-    Row<frmInStr, 48>("In String", 365),
-    Row<frmCheckPath, 49>("Check Path", 240),
-    Row<frmCheckFile, 50>("Check File", 237),
-    Row<frmDeleteFile, 51>("Delete File", 265),
+    Row<frmAssign, fnAssign>("Assign", 210),
+    Row<frmAssignPa, fnAssignPath>("Assign Path", 220),
+    Row<frmCalculate, fnCalculate>("Calculate", 230),
+    Row<frmCondition, fnCondition>("Condition", 250),
+    Row<frmGetDate, fnGetDate>("Get Date", 300),
+    Row<frmGetTime, fnGetTime>("Get Time", 330),
+    Row<frmGosub, fnGosub>("Gosub", 340),
+    Row<frmGoto, fnGoto>("Goto", 350),
+    Row<frmRandom, fnRandom>("Random", 420),
+    Row<frmRemark, fnRemark>("Remark", 440),
+    Row<frmReturn, fnReturn>("Return", 450),
+    Row<frmVarExp, fnVariableExport>("Variable Export", 520, Sizable, kUnfilteredLabel),
+    Row<frmGetDayOfWeek, fnGetDayOfWeek>("Get Day Of Week", 305),
+    Row<frmTrimStr, fnTrimString>("Trim String", 495),
+    Row<frmLenStr, fnLenString>("Len String", 377),
+    Row<frmRightStr, fnRightString>("Right String", 455),
+    Row<frmLeftStr, fnLeftString>("Left String", 373),
+    Row<frmInStr, fnInString>("In String", 365),
+    Row<frmCheckPath, fnCheckPath>("Check Path", 240),
+    Row<frmCheckFile, fnCheckFile>("Check File", 237),
+    Row<frmDeleteFile, fnDeleteFile>("Delete File", 265),
 
     // Database.
-    Row<frmConnectTbl, 24>("Connect Table", 600),
-    Row<frmDisconnectTbl, 25>("DisconnectTable", 600),
-    Row<frmAddRec, 26>("Add Record", 600),
-    Row<frmDeleteRec, 27>("Delete Record", 600),
-    Row<frmGetFirstRec, 28>("Get First Record", 600),
-    Row<frmSelectRec, 29>("SELECT Records", 600),
-    Row<frmInsertRec, 30>("Insert Record", 600),
-    Row<frmGetLastRec, 31>("Get Last Record", 600),
-    Row<frmGetNextRec, 32>("Get Next Record", 600),
-    Row<frmGetPrevRec, 33>("Get Previous Record", 600),
-    Row<frmUpdateRec, 34>("Update Record", 600),
-    Row<frmGetRecNo, 38>("Get Record Number", 600),
-    Row<frmGetNoRec, 39>("Get No. Of Records", 600),
-    Row<frmEmptyTbl, 40>("Empty Table", 600)
+    Row<frmConnectTbl, fnConnectTable>("Connect Table", 600),
+    Row<frmDisconnectTbl, fnDisconnectTable>("DisconnectTable", 600),
+    Row<frmAddRec, fnAddRecord>("Add Record", 600),
+    Row<frmDeleteRec, fnDeleteRecord>("Delete Record", 600),
+    Row<frmGetFirstRec, fnGetFirstRecord>("Get First Record", 600),
+    Row<frmSelectRec, fnSelectRecords>("SELECT Records", 600),
+    Row<frmInsertRec, fnInsertRecord>("Insert Record", 600),
+    Row<frmGetLastRec, fnGetLastRecord>("Get Last Record", 600),
+    Row<frmGetNextRec, fnGetNextRecord>("Get Next Record", 600),
+    Row<frmGetPrevRec, fnGetPrevRecord>("Get Previous Record", 600),
+    Row<frmUpdateRec, fnUpdateRecord>("Update Record", 600),
+    Row<frmGetRecNo, fnGetRecordNo>("Get Record Number", 600),
+    Row<frmGetNoRec, fnGetNoOfRecords>("Get No. Of Records", 600),
+    Row<frmEmptyTbl, fnEmptyTable>("Empty Table", 600)
 );
 
 // Calls `visit(row)` for every row, in table order.

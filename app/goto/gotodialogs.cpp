@@ -122,7 +122,7 @@ GotoFunctionModel::GotoFunctionModel(EditorState& state, GotoLineList& lines, Me
     }
     for (int n = 0; n < kFuncCount; ++n) {
         const FixedText<17>& name = Names().FuncName[n];
-        if (!name.isEmpty() && used[n] && (state.HiddenFuncsFlag || (n != 54 && n != 55)))
+        if (!name.isEmpty() && used[n] && (state.HiddenFuncsFlag || !IsHiddenFunction(n)))
             AddItem(name.value());
     }
     CloseWhenEmpty("Can't find any functions.", "Goto Function Error");
@@ -216,7 +216,7 @@ void GotoPathModel::ChoosePathType(int index)
     const Long code = TypeCode();
     if (code != 0) {
         for (int slot = 0; slot < kPathSlots; ++slot) {
-            const PathVariable& p = state_.app.PathVar(code - kPathTypeExport, slot);
+            const PathVariable& p = state_.app.PathVar(PathTypeIndex(code), slot);
             if (!p.Name.isEmpty())
                 AddItem(ListedText(p.Name.view()));
         }
@@ -233,7 +233,7 @@ void GotoPathModel::Ok()
     const std::string name = Chosen();
     bool declared = false;
     for (int slot = 0; slot < kPathSlots; ++slot)
-        declared = declared || ListedText(state_.app.PathVar(code - kPathTypeExport, slot).Name.view()) == name;
+        declared = declared || ListedText(state_.app.PathVar(PathTypeIndex(code), slot).Name.view()) == name;
     if (!declared)
         ProgramError("Selected path variable " + name + " not found cmdOk_Click in frmGotoPath.");
     state_.GotoPathKey.Name.set(name);

@@ -101,7 +101,7 @@ public:
     void Ok() override;
 };
 
-// Goto Function: the functions the lines use (54 and 55 only with the hidden functions).
+// Goto Function: the functions the lines use (the hidden ones only while they are shown).
 class GotoFunctionModel : public GotoListModel {
 public:
     static constexpr const char* kCaption = "Goto Function";

@@ -35,42 +35,43 @@ const VarKind* VarKindOf(int funcNo)
     static const VarKind longOnly{{true, false, false}, false, "Define a long variable before using this function."};
     static const VarKind stringOnly{{false, false, true}, false, "Define a string variable before using this function."};
     static const VarKind longAndString{{true, false, true}, true, "Define a long and string variable before using this function."};
-    if (In(funcNo, {0, 2, 3, 7, 16, 17})) return &any;
-    if (In(funcNo, {5, 6, 8, 19, 36, 37})) return &longOrString;
-    if (In(funcNo, {11, 38, 39, 41, 52, 54, 55})) return &longOnly;
-    if (In(funcNo, {12, 21, 44, 50, 51, 53})) return &stringOnly;
-    if (In(funcNo, {45, 46, 47, 48})) return &longAndString;
+    if (In(funcNo, {fnAssign, fnCalculate, fnCondition, fnGetKeys, fnSayNumber, fnVariableExport})) return &any;
+    if (In(funcNo, {fnCallOut, fnGetDate, fnGetTime, fnWaitForCall, fnGetDayOfWeek, fnDialNumber})) return &longOrString;
+    if (In(funcNo, {fnRandom, fnGetRecordNo, fnGetNoOfRecords, fnGetChannelNo, fnSoundFileCount, fnCTBusConnect, fnPrototype})) return &longOnly;
+    if (In(funcNo, {fnRecordSound, fnSayFile, fnTrimString, fnCheckFile, fnDeleteFile, fnRun})) return &stringOnly;
+    if (In(funcNo, {fnLenString, fnRightString, fnLeftString, fnInString})) return &longAndString;
     return nullptr;
 }
 
-// The path kinds: the path type letters of which one must be declared.
+// The path kinds: the run of path type codes of which one must be declared.
 struct PathKind {
-    const char* types;
+    Long firstType, lastType;
     const char* message;
 };
 
 const PathKind* PathKindOf(int funcNo)
 {
-    static const PathKind all{"ABCDE", "Define a export, message, number, voice or general path variable before using this function."};
-    static const PathKind allButGeneral{"ABCD", "Define a export, message, number or voice path variable before using this function."};
-    static const PathKind number{"C", "Define a number path variable before using this function."};
-    static const PathKind message{"B", "Define a message path variable before using this function."};
-    static const PathKind general{"E", "Define a general path variable before using this function."};
-    static const PathKind exportPath{"A", "Define a export path variable before using this function."};
-    static const PathKind voice{"D", "Define a voice path variable before using this function."};
-    if (In(funcNo, {1, 49, 50, 55})) return &all;
-    if (funcNo == 51) return &allButGeneral;
-    if (funcNo == 16) return &number;
-    if (In(funcNo, {12, 21})) return &message;
-    if (funcNo == 53) return &general;
-    if (funcNo == 17) return &exportPath;
-    if (funcNo == 18) return &voice;
+    static const PathKind all{kPathTypeExport, kPathTypeGeneral, "Define a export, message, number, voice or general path variable before using this function."};
+    static const PathKind allButGeneral{kPathTypeExport, kPathTypeVoice, "Define a export, message, number or voice path variable before using this function."};
+    static const PathKind number{kPathTypeNumber, kPathTypeNumber, "Define a number path variable before using this function."};
+    static const PathKind message{kPathTypeMessage, kPathTypeMessage, "Define a message path variable before using this function."};
+    static const PathKind general{kPathTypeGeneral, kPathTypeGeneral, "Define a general path variable before using this function."};
+    static const PathKind exportPath{kPathTypeExport, kPathTypeExport, "Define a export path variable before using this function."};
+    static const PathKind voice{kPathTypeVoice, kPathTypeVoice, "Define a voice path variable before using this function."};
+    if (In(funcNo, {fnAssignPath, fnCheckPath, fnCheckFile, fnPrototype})) return &all;
+    if (funcNo == fnDeleteFile) return &allButGeneral;
+    if (funcNo == fnSayNumber) return &number;
+    if (In(funcNo, {fnRecordSound, fnSayFile})) return &message;
+    if (funcNo == fnRun) return &general;
+    if (funcNo == fnVariableExport) return &exportPath;
+    if (funcNo == fnVoice) return &voice;
     return nullptr;
 }
 
 bool NeedsTable(int funcNo)
 {
-    return (funcNo >= 24 && funcNo <= 34) || In(funcNo, {38, 39, 40, 55});
+    return (funcNo >= fnConnectTable && funcNo <= fnUpdateRecord)
+        || In(funcNo, {fnGetRecordNo, fnGetNoOfRecords, fnEmptyTable, fnPrototype});
 }
 
 void Warn(MessageSink& messages, const char* text, const char* title)
@@ -101,8 +102,8 @@ bool DefinedPath(const Application& app, MessageSink& messages, bool showMessage
     if (!kind)
         IllegalFunction(funcNo, "DefinedPath");
     bool defined = false;
-    for (const char* t = kind->types; *t; ++t)
-        defined = defined || !app.PathVar(*t - 'A', 0).Name.isEmpty();
+    for (Long t = kind->firstType; t <= kind->lastType; ++t)
+        defined = defined || !app.PathVar(PathTypeIndex(t), 0).Name.isEmpty();
     if (!defined && showMessage)
         Warn(messages, kind->message, "Path Variable Define Error");
     return defined;
@@ -127,7 +128,7 @@ void GetFuncParm(EditorState& state, MessageSink& messages, CommandDialogs& dial
     bool ok = true;
     if (NeedsTable(funcNo))
         ok = DefinedDBTable(app, messages) && ok;
-    if (funcNo != 19 && VarKindOf(funcNo))
+    if (funcNo != fnWaitForCall && VarKindOf(funcNo))
         ok = DefinedVar(app, messages, true, funcNo) && ok;
     if (PathKindOf(funcNo))
         ok = DefinedPath(app, messages, true, funcNo) && ok;

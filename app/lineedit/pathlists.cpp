@@ -13,11 +13,6 @@
 namespace tolmar {
 namespace {
 
-constexpr Long kFirstPathType = 'A';
-constexpr Long kLastPathType = 'E';
-
-bool IsPathType(Long t) { return t >= kFirstPathType && t <= kLastPathType; }
-
 // The last declaration slot of the path type whose name its list entry shows as `entry`,
 // -1 where there is none (or the type is no path type).
 int PathVarSlotListedAs(const Application& app, Long pathType, std::string_view entry)
@@ -25,7 +20,7 @@ int PathVarSlotListedAs(const Application& app, Long pathType, std::string_view 
     int found = -1;
     if (IsPathType(pathType)) {
         for (int s = 0; s < kPathSlots; ++s) {
-            const PathVariable& p = app.PathVar(pathType - kFirstPathType, s);
+            const PathVariable& p = app.PathVar(PathTypeIndex(pathType), s);
             if (!p.Name.isEmpty() && IsListedAs(p.Name.view(), entry))
                 found = s;
         }
@@ -68,10 +63,10 @@ void GetListBoxPath(const Application& app, ComboBox& combo, Long firstType, Lon
     if (pathType != kNoPathType && pathType != 0 && !IsPathType(pathType))
         ProgramError("Illegal Path Type " + SignedText(pathType) + " in Global GetListBoxPath.");
     combo.Clear();
-    for (Long t = firstType; t <= kLastPathType; ++t) {
-        if (app.PathVar(t - kFirstPathType, 0).Name.isEmpty())
+    for (Long t = firstType; t <= kPathTypeGeneral; ++t) {
+        if (app.PathVar(PathTypeIndex(t), 0).Name.isEmpty())
             continue;
-        const int index = combo.AddItem(Names().PathTypeName[t - kFirstPathType]);
+        const int index = combo.AddItem(Names().PathTypeName[PathTypeIndex(t)]);
         if (t == pathType)
             combo.Select(index);
     }
@@ -81,8 +76,8 @@ void GetListBoxPath(const Application& app, ComboBox& combo, Long firstType, Lon
 
 Long GetPathTypeNo(const ComboBox& combo)
 {
-    for (Long t = kFirstPathType; t <= kLastPathType; ++t)
-        if (combo.text == Names().PathTypeName[t - kFirstPathType])
+    for (Long t = kPathTypeExport; t <= kPathTypeGeneral; ++t)
+        if (combo.text == Names().PathTypeName[PathTypeIndex(t)])
             return t;
     return 0;
 }
@@ -96,7 +91,7 @@ void GetListBoxPathVar(const Application& app, ComboBox& combo, Long pathType, c
         return;
     bool selected = false;
     for (int s = 0; s < kPathSlots; ++s) {
-        const PathVariable& p = app.PathVar(pathType - kFirstPathType, s);
+        const PathVariable& p = app.PathVar(PathTypeIndex(pathType), s);
         if (p.Name.isEmpty())
             continue;
         const int index = combo.AddItem(ListedText(p.Name.view()));
@@ -122,7 +117,7 @@ bool ReadPathVar(const Application& app, const ComboBox& combo, Long pathType, F
 {
     if (combo.listIndex < 0)
         return false;
-    name = app.PathVar(pathType - kFirstPathType, GetListBoxPathVarNo(app, combo, pathType)).Name;
+    name = app.PathVar(PathTypeIndex(pathType), GetListBoxPathVarNo(app, combo, pathType)).Name;
     return true;
 }
 
@@ -177,12 +172,12 @@ int SetFileListPath(const Application& app, MessageSink& messages, FileListBox& 
 {
     const int slot = PathVarSlotListedAs(app, pathType, ListedText(pathVarName.view()));
     if (slot < 0) {
-        const std::string typeName = IsPathType(pathType) ? RTrimBlanks(Names().PathTypeName[pathType - kFirstPathType]) : std::string();
+        const std::string typeName = IsPathType(pathType) ? RTrimBlanks(Names().PathTypeName[PathTypeIndex(pathType)]) : std::string();
         messages.ShowMessage("Path variable name '" + pathVarName.value() + "' not defined in " + typeName + " path.",
                              "Missing path definition", MsgButtons::Ok, MsgIcon::Exclamation);
         return 0;
     }
-    return SetFileListFolder(files, app.PathVar(pathType - kFirstPathType, slot).Path.value(), fileName);
+    return SetFileListFolder(files, app.PathVar(PathTypeIndex(pathType), slot).Path.value(), fileName);
 }
 
 int SetFileListFolder(FileListBox& files, const std::string& folder, std::string_view fileName)

@@ -330,7 +330,7 @@ void ListSubString(Block& b, const SubStrParm& r, const std::string& function)
 // Only a real path type has a line; Prototype leaves the type unchosen as ordinary input.
 void PathTypeLine(Block& b, const std::string& caption, Long pathType)
 {
-    if (IsPathTypeCode(pathType))
+    if (IsPathType(pathType))
         b.Line(caption + PathTypeText(pathType));
 }
 
@@ -429,66 +429,66 @@ void AppendParameterBlock(Application& app, int line, std::vector<std::string>& 
     const auto& w = app.Working[funcNo];
     const NameTables& names = Names();
     switch (funcNo) {
-    case 0: ListAssign(b, std::get<AssignParm>(w)); break;
-    case 1: ListAssignPath(b, std::get<AssignPathParm>(w)); break;
-    case 2: ListCalculate(b, std::get<CalculateParm>(w)); break;
-    case 3: ListCondition(b, std::get<ConditionParm>(w)); break;
-    case 4: b.Line(TrimmedNumberText(std::get<DelayParm>(w).Delay) + "ms"); break;
-    case 5: ListCallOut(b, std::get<CallOutParm>(w)); break;
-    case 6: {
+    case fnAssign: ListAssign(b, std::get<AssignParm>(w)); break;
+    case fnAssignPath: ListAssignPath(b, std::get<AssignPathParm>(w)); break;
+    case fnCalculate: ListCalculate(b, std::get<CalculateParm>(w)); break;
+    case fnCondition: ListCondition(b, std::get<ConditionParm>(w)); break;
+    case fnDelay: b.Line(TrimmedNumberText(std::get<DelayParm>(w).Delay) + "ms"); break;
+    case fnCallOut: ListCallOut(b, std::get<CallOutParm>(w)); break;
+    case fnGetDate: {
         const auto& r = std::get<ChoiceVarParm>(w);
         b.Line(OperandText(r.Var) + " = " + ValueName(names.DateFormatName, r.Choice));
         break;
     }
-    case 7: ListGetKeys(b, std::get<GetKeysParm>(w)); break;
-    case 8: {
+    case fnGetKeys: ListGetKeys(b, std::get<GetKeysParm>(w)); break;
+    case fnGetTime: {
         const auto& r = std::get<ChoiceVarParm>(w);
         b.Line(OperandText(r.Var) + " = " + ValueName(names.TimeFormatName, r.Choice));
         break;
     }
-    case 9: ListGosub(b, std::get<GosubParm>(w)); break;
-    case 10: b.Label("", std::get<LabelRef>(w)); break;
-    case 11: ListRandom(b, std::get<RandomParm>(w)); break;
-    case 12: ListRecordSound(b, std::get<RecordSoundParm>(w)); break;
-    case 13: ListRemark(b, std::get<RemarkParm>(w)); break;
-    case 14: b.OptionalLabel("Error label = ", std::get<ReturnParm>(w).OnError); break;
-    case 15: b.Line(TrimmedNumberText(std::get<RSwitchParm>(w).Interrupt) + "ms"); break;
-    case 16: ListSayNumber(b, std::get<SayNumberParm>(w)); break;
-    case 17: ListVariableExport(b, std::get<VarExpParm>(w)); break;
-    case 18: ListVoice(b, std::get<VoiceParm>(w)); break;
-    case 19: ListWaitForCall(b, std::get<WaitForCallParm>(w)); break;
-    case 20: ListWaitForKey(b, std::get<WaitForKeyParm>(w)); break;
-    case 21: ListSayFile(b, std::get<SayFileParm>(w)); break;
-    case 24: ListConnectTable(b, std::get<DBConnectParm>(w)); break;
-    case 25:
-    case 26:
-    case 40: ListTable(b, std::get<DBTableParm>(w)); break;
-    case 27:
-    case 34: ListWhere(b, std::get<DBWhereParm>(w), "Error   label = "); break;
-    case 29: ListWhere(b, std::get<DBWhereParm>(w), "Error label = "); break;
-    case 28:
-    case 31:
-    case 32:
-    case 33: ListRecordMove(b, std::get<DBMoveParm>(w)); break;
-    case 30: ListInsertRecord(b, std::get<DBMoveParm>(w)); break;
-    case 36: ListDayOfWeek(b, std::get<ChoiceVarParm>(w)); break;
-    case 37: ListDialNumber(b, std::get<DialNumberParm>(w)); break;
-    case 38: ListRecordNumber(b, std::get<DBCountParm>(w)); break;
-    case 39: ListRecordCount(b, std::get<DBCountParm>(w)); break;
-    case 41: b.Line(OperandText(std::get<ChannelNoParm>(w).Var)); break;
-    case 43: b.Line(ValueName(names.HookActionName, std::get<HookParm>(w).Action)); break;
-    case 44: ListTrimString(b, std::get<TrimStrParm>(w)); break;
-    case 45: ListLenString(b, std::get<LenStrParm>(w)); break;
-    case 46: ListSubString(b, std::get<SubStrParm>(w), "RIGHT"); break;
-    case 47: ListSubString(b, std::get<SubStrParm>(w), "LEFT"); break;
-    case 48: ListSubString(b, std::get<SubStrParm>(w), "INSTR"); break;
-    case 49: ListCheckPath(b, std::get<CheckPathParm>(w)); break;
-    case 50: ListCheckFile(b, std::get<FileCheckParm>(w)); break;
-    case 51: ListDeleteFile(b, std::get<FileCheckParm>(w)); break;
-    case 52: ListSoundFileCount(b, std::get<ChoiceVarParm>(w)); break;
-    case 53: ListRun(b, std::get<RunParm>(w)); break;
-    case 54: ListCTBus(b, std::get<CTBusParm>(w)); break;
-    case 55: ListPrototype(b, std::get<PrototypeParm>(w)); break;
+    case fnGosub: ListGosub(b, std::get<GosubParm>(w)); break;
+    case fnGoto: b.Label("", std::get<LabelRef>(w)); break;
+    case fnRandom: ListRandom(b, std::get<RandomParm>(w)); break;
+    case fnRecordSound: ListRecordSound(b, std::get<RecordSoundParm>(w)); break;
+    case fnRemark: ListRemark(b, std::get<RemarkParm>(w)); break;
+    case fnReturn: b.OptionalLabel("Error label = ", std::get<ReturnParm>(w).OnError); break;
+    case fnRSwitch: b.Line(TrimmedNumberText(std::get<RSwitchParm>(w).Interrupt) + "ms"); break;
+    case fnSayNumber: ListSayNumber(b, std::get<SayNumberParm>(w)); break;
+    case fnVariableExport: ListVariableExport(b, std::get<VarExpParm>(w)); break;
+    case fnVoice: ListVoice(b, std::get<VoiceParm>(w)); break;
+    case fnWaitForCall: ListWaitForCall(b, std::get<WaitForCallParm>(w)); break;
+    case fnWaitForKey: ListWaitForKey(b, std::get<WaitForKeyParm>(w)); break;
+    case fnSayFile: ListSayFile(b, std::get<SayFileParm>(w)); break;
+    case fnConnectTable: ListConnectTable(b, std::get<DBConnectParm>(w)); break;
+    case fnDisconnectTable:
+    case fnAddRecord:
+    case fnEmptyTable: ListTable(b, std::get<DBTableParm>(w)); break;
+    case fnDeleteRecord:
+    case fnUpdateRecord: ListWhere(b, std::get<DBWhereParm>(w), "Error   label = "); break;
+    case fnSelectRecords: ListWhere(b, std::get<DBWhereParm>(w), "Error label = "); break;
+    case fnGetFirstRecord:
+    case fnGetLastRecord:
+    case fnGetNextRecord:
+    case fnGetPrevRecord: ListRecordMove(b, std::get<DBMoveParm>(w)); break;
+    case fnInsertRecord: ListInsertRecord(b, std::get<DBMoveParm>(w)); break;
+    case fnGetDayOfWeek: ListDayOfWeek(b, std::get<ChoiceVarParm>(w)); break;
+    case fnDialNumber: ListDialNumber(b, std::get<DialNumberParm>(w)); break;
+    case fnGetRecordNo: ListRecordNumber(b, std::get<DBCountParm>(w)); break;
+    case fnGetNoOfRecords: ListRecordCount(b, std::get<DBCountParm>(w)); break;
+    case fnGetChannelNo: b.Line(OperandText(std::get<ChannelNoParm>(w).Var)); break;
+    case fnOnOffHook: b.Line(ValueName(names.HookActionName, std::get<HookParm>(w).Action)); break;
+    case fnTrimString: ListTrimString(b, std::get<TrimStrParm>(w)); break;
+    case fnLenString: ListLenString(b, std::get<LenStrParm>(w)); break;
+    case fnRightString: ListSubString(b, std::get<SubStrParm>(w), "RIGHT"); break;
+    case fnLeftString: ListSubString(b, std::get<SubStrParm>(w), "LEFT"); break;
+    case fnInString: ListSubString(b, std::get<SubStrParm>(w), "INSTR"); break;
+    case fnCheckPath: ListCheckPath(b, std::get<CheckPathParm>(w)); break;
+    case fnCheckFile: ListCheckFile(b, std::get<FileCheckParm>(w)); break;
+    case fnDeleteFile: ListDeleteFile(b, std::get<FileCheckParm>(w)); break;
+    case fnSoundFileCount: ListSoundFileCount(b, std::get<ChoiceVarParm>(w)); break;
+    case fnRun: ListRun(b, std::get<RunParm>(w)); break;
+    case fnCTBusConnect: ListCTBus(b, std::get<CTBusParm>(w)); break;
+    case fnPrototype: ListPrototype(b, std::get<PrototypeParm>(w)); break;
     default: break; // every function number with a record is listed above
     }
 }

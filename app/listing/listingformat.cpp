@@ -81,14 +81,9 @@ std::string YesNoText(Long flag)
     return ValueName(Names().YesNoName, flag);
 }
 
-bool IsPathTypeCode(Long code)
-{
-    return code >= kPathTypeExport && code < kPathTypeExport + 5;
-}
-
 std::string PathTypeText(Long code)
 {
-    return IsPathTypeCode(code) ? TrimmedValueName(Names().PathTypeName, code - kPathTypeExport) : UnknownValue(code);
+    return IsPathType(code) ? TrimmedValueName(Names().PathTypeName, PathTypeIndex(code)) : UnknownValue(code);
 }
 
 std::string ArithmeticOperatorText(Long code)

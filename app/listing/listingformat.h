@@ -42,9 +42,8 @@ std::string TrimmedValueName(const std::vector<std::string>& table, Long index);
 
 // "Yes" or "No " (three characters).
 std::string YesNoText(Long flag);
-// The path type's name for its code 65..69 ("Export" ...), trimmed.
+// The path type's name for its code ("Export" ...), trimmed.
 std::string PathTypeText(Long code);
-bool IsPathTypeCode(Long code);
 
 // " + " ... and " = ", " <> " ...: one blank either side.
 std::string ArithmeticOperatorText(Long code);

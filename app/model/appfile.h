@@ -46,7 +46,7 @@ bool InsertFile(Application& app, EditorView& view, const std::string& title, co
 bool UsedVar(Application& app, const Variable& variable, int first, int last);
 
 // Whether one of lines first..last uses the path variable pathRef: Type holds its path
-// type code (65..69), Name its whole name field.
+// type code, Name its whole name field.
 bool UsedPath(Application& app, const Variable& pathRef, int first, int last);
 
 } // namespace tolmar

@@ -337,11 +337,11 @@ enum class OldRecord { None, CallOut, Where };
 
 OldRecord OldRecordOf(Version version, int funcNo)
 {
-    if (funcNo == 5 && version == Version::V308)
+    if (funcNo == fnCallOut && version == Version::V308)
         return OldRecord::CallOut;
-    if ((funcNo == 27 || funcNo == 34) && (version == Version::V308 || version == Version::V309))
+    if ((funcNo == fnDeleteRecord || funcNo == fnUpdateRecord) && (version == Version::V308 || version == Version::V309))
         return OldRecord::Where;
-    if (funcNo == 29 && version == Version::V308)
+    if (funcNo == fnSelectRecords && version == Version::V308)
         return OldRecord::Where;
     return OldRecord::None;
 }

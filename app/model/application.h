@@ -15,7 +15,7 @@
 namespace tolmar {
 
 constexpr int kMaxVariables = 500;
-constexpr int kPathTypes = 5;
+constexpr int kPathTypes = PathTypeIndex(kPathTypeGeneral) + 1;
 constexpr int kPathSlots = 20;
 constexpr int kPathVariableEntries = kPathTypes * kPathSlots;
 constexpr int kMaxTables = 50;

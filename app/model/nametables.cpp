@@ -32,7 +32,7 @@ std::vector<std::string> Join(std::vector<std::string> head, const std::vector<s
     return head;
 }
 
-constexpr const char* kFunctionNames[56] = {
+constexpr const char* kFunctionNames[kFuncCount] = {
     "Assign", "Assign Path", "Calculate", "Condition", "Delay", "Call Out", "Get Date",
     "Get Keys", "Get Time", "Gosub", "Goto", "Random", "Record Sound", "Remark",
     "Return", "R Switch", "Say Number", "Variable Export", "Voice", "Wait for Call",
@@ -50,7 +50,7 @@ constexpr const char* kFunctionNames[56] = {
 NameTables InitNameTables()
 {
     NameTables t;
-    for (int n = 0; n < 56; ++n)
+    for (int n = 0; n < kFuncCount; ++n)
         t.FuncName[n] = FixedText<17>::of(kFunctionNames[n]);
     t.DataTypeName = Padded(10, {"Long", "Double", "String"});
     t.PathTypeName = Padded(15, {"Export", "Message", "Number", "Voice", "General"});

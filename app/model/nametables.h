@@ -3,6 +3,7 @@
 // FuncName entries are fields (name, NUL, blanks); every other entry is its text
 // blank-padded to the table's width without a NUL.
 #include "fixedtext.h"
+#include "funcnumbers.h"
 #include "records.h"
 
 #include <array>
@@ -12,7 +13,7 @@
 namespace tolmar {
 
 struct NameTables {
-    std::array<FixedText<17>, 56> FuncName;
+    std::array<FixedText<17>, kFuncCount> FuncName;
     std::vector<std::string> DataTypeName, PathTypeName, YesNoName, CallOutResultName,
         NoOfKeysName, TermKeyName, LayoutName, FieldSeparatorName, TextDelimiterName,
         HourName, MinuteName, SignallingName, KeyLabelPrefix, DateFormatName,

@@ -3,8 +3,6 @@
 namespace tolmar {
 namespace {
 
-constexpr Long kExport = 'A', kMessage = 'B', kNumber = 'C', kVoice = 'D', kGeneral = 'E';
-
 template <auto M>
 VariableOperand Var(int first = 0, int count = 1)
 {
@@ -86,88 +84,90 @@ std::array<FunctionOperands, kFuncCount> BuildTable()
 {
     std::array<FunctionOperands, kFuncCount> t{};
 
-    t[0] = {.variables = {Var<&AssignParm::Var>(0, 2)}, .labels = {Ref<&AssignParm::OnError>()}};
-    t[1] = {.paths = {PathOfRecord<&AssignPathParm::PathVar, &AssignPathParm::PathType>(2)}};
-    t[2] = {.variables = {Var<&CalculateParm::Var>(0, 3)}, .labels = {Ref<&CalculateParm::OnError>()}};
-    t[3] = {.variables = {Var<&ConditionParm::Var>(0, 2)},
-            .labels = {Entries<&ConditionParm::Labels, &ConditionParm::LabelLines>(0, 1, kRequired, kInPlace),
-                       Entries<&ConditionParm::Labels, &ConditionParm::LabelLines>(1, 1, false, kInPlace)}};
-    t[5] = {.variables = {Var<&CallOutParm::Number>()},
-            .labels = {Entries<&CallOutParm::Labels, &CallOutParm::LabelLines>(0, 7)}};
-    t[6] = t[8] = t[36] = t[52] = {.variables = {Var<&ChoiceVarParm::Var>()}};
-    t[7] = {.variables = {Var<&GetKeysParm::Var>()},
-            .labels = {Ref<&GetKeysParm::OnHangup>(), Ref<&GetKeysParm::OnError>(),
-                       Ref<&GetKeysParm::OnTimeout>(kRequired)}};
-    t[9] = {.labels = {Ref<&GosubParm::GosubLabel>(kRequired), Ref<&GosubParm::OnError>()}};
-    t[10] = {.labels = {{&GotoLabel, &GotoLineNo, 0, 1, kRequired}}};
-    t[11] = {.variables = {Var<&RandomParm::Var>()}};
-    t[12] = {.variables = {VarCheckedIfNamed<&RecordSoundParm::FileVar>()},
-             .paths = {Path<&RecordSoundParm::PathVar>(kMessage)},
-             .labels = {Ref<&RecordSoundParm::OnHangup>(), Ref<&RecordSoundParm::OnError>(),
-                        Ref<&RecordSoundParm::OnSilence>(kRequired)}};
-    t[14] = {.labels = {Ref<&ReturnParm::OnError>()}};
-    t[16] = {.variables = {Var<&SayNumberParm::Var>()},
-             .paths = {PathWhen<&SayNumberParm::PathVar, &SayNumberParm::Play>(kVoice, 0),
-                       PathWhen<&SayNumberParm::PathVar, &SayNumberParm::Play>(kVoice, 1),
-                       Path<&SayNumberParm::PathVar>(kNumber, 2)},
-             .labels = {Ref<&SayNumberParm::OnHangup>()}};
-    t[17] = {.variables = {VarIfNamed<&VarExpParm::ExpVar>(0, 25), Var<&VarExpParm::FileVar>()},
-             .paths = {Path<&VarExpParm::ExportPath>(kExport)},
-             .labels = {Ref<&VarExpParm::OnError>()}};
-    t[18] = {.paths = {Path<&VoiceParm::PathVar>(kVoice)},
-             .labels = {Ref<&VoiceParm::OnHangup>(), Ref<&VoiceParm::OnError>()}};
+    t[fnAssign] = {.variables = {Var<&AssignParm::Var>(0, 2)}, .labels = {Ref<&AssignParm::OnError>()}};
+    t[fnAssignPath] = {.paths = {PathOfRecord<&AssignPathParm::PathVar, &AssignPathParm::PathType>(2)}};
+    t[fnCalculate] = {.variables = {Var<&CalculateParm::Var>(0, 3)}, .labels = {Ref<&CalculateParm::OnError>()}};
+    t[fnCondition] = {.variables = {Var<&ConditionParm::Var>(0, 2)},
+        .labels = {Entries<&ConditionParm::Labels, &ConditionParm::LabelLines>(0, 1, kRequired, kInPlace),
+                   Entries<&ConditionParm::Labels, &ConditionParm::LabelLines>(1, 1, false, kInPlace)}};
+    t[fnCallOut] = {.variables = {Var<&CallOutParm::Number>()},
+        .labels = {Entries<&CallOutParm::Labels, &CallOutParm::LabelLines>(0, 7)}};
+    t[fnGetDate] = t[fnGetTime] = t[fnGetDayOfWeek] = t[fnSoundFileCount] = {.variables = {Var<&ChoiceVarParm::Var>()}};
+    t[fnGetKeys] = {.variables = {Var<&GetKeysParm::Var>()},
+        .labels = {Ref<&GetKeysParm::OnHangup>(), Ref<&GetKeysParm::OnError>(),
+                   Ref<&GetKeysParm::OnTimeout>(kRequired)}};
+    t[fnGosub] = {.labels = {Ref<&GosubParm::GosubLabel>(kRequired), Ref<&GosubParm::OnError>()}};
+    t[fnGoto] = {.labels = {{&GotoLabel, &GotoLineNo, 0, 1, kRequired}}};
+    t[fnRandom] = {.variables = {Var<&RandomParm::Var>()}};
+    t[fnRecordSound] = {.variables = {VarCheckedIfNamed<&RecordSoundParm::FileVar>()},
+        .paths = {Path<&RecordSoundParm::PathVar>(kPathTypeMessage)},
+        .labels = {Ref<&RecordSoundParm::OnHangup>(), Ref<&RecordSoundParm::OnError>(),
+                   Ref<&RecordSoundParm::OnSilence>(kRequired)}};
+    t[fnReturn] = {.labels = {Ref<&ReturnParm::OnError>()}};
+    t[fnSayNumber] = {.variables = {Var<&SayNumberParm::Var>()},
+        .paths = {PathWhen<&SayNumberParm::PathVar, &SayNumberParm::Play>(kPathTypeVoice, 0),
+                  PathWhen<&SayNumberParm::PathVar, &SayNumberParm::Play>(kPathTypeVoice, 1),
+                  Path<&SayNumberParm::PathVar>(kPathTypeNumber, 2)},
+        .labels = {Ref<&SayNumberParm::OnHangup>()}};
+    t[fnVariableExport] = {.variables = {VarIfNamed<&VarExpParm::ExpVar>(0, 25), Var<&VarExpParm::FileVar>()},
+        .paths = {Path<&VarExpParm::ExportPath>(kPathTypeExport)},
+        .labels = {Ref<&VarExpParm::OnError>()}};
+    t[fnVoice] = {.paths = {Path<&VoiceParm::PathVar>(kPathTypeVoice)},
+        .labels = {Ref<&VoiceParm::OnHangup>(), Ref<&VoiceParm::OnError>()}};
     // The once-a-day label is resolved whatever OnceADay holds.
-    t[19] = {.variables = {VarWhen<&WaitForCallParm::CallerIDVar, &WaitForCallParm::GetCallerID>(),
-                           VarWhen<&WaitForCallParm::CalledIDVar, &WaitForCallParm::GetCalledID>()},
-             .labels = {Ref<&WaitForCallParm::OnceADayLabel>()}};
-    t[20] = {.labels = {Entries<&WaitForKeyParm::Labels, &WaitForKeyParm::LabelLines>(0, 19)}};
-    t[21] = {.variables = {VarCheckedIfNamed<&SayFileParm::FileVar>()},
-             .paths = {Path<&SayFileParm::PathVar>(kMessage)},
-             .labels = {Ref<&SayFileParm::OnHangup>(), Ref<&SayFileParm::OnError>()}};
+    t[fnWaitForCall] = {.variables = {VarWhen<&WaitForCallParm::CallerIDVar, &WaitForCallParm::GetCallerID>(),
+                                      VarWhen<&WaitForCallParm::CalledIDVar, &WaitForCallParm::GetCalledID>()},
+        .labels = {Ref<&WaitForCallParm::OnceADayLabel>()}};
+    t[fnWaitForKey] = {.labels = {Entries<&WaitForKeyParm::Labels, &WaitForKeyParm::LabelLines>(0, 19)}};
+    t[fnSayFile] = {.variables = {VarCheckedIfNamed<&SayFileParm::FileVar>()},
+        .paths = {Path<&SayFileParm::PathVar>(kPathTypeMessage)},
+        .labels = {Ref<&SayFileParm::OnHangup>(), Ref<&SayFileParm::OnError>()}};
 
-    t[24] = {.table = &FieldOf<&DBConnectParm::TableName>,
-             .labels = {Ref<&DBConnectParm::OnBusy>(), Ref<&DBConnectParm::OnError>()}};
-    t[25] = t[26] = t[40] = {.table = &FieldOf<&DBTableParm::TableName>,
-                             .labels = {Ref<&DBTableParm::OnError>()}};
-    t[27] = t[29] = t[34] = {.variables = {VarWhen<&DBWhereParm::Var, &DBWhereParm::FieldNo>(0, 5, CompilerCheck::Unchecked)},
-                             .whereRows = true,
-                             .table = &FieldOf<&DBWhereParm::TableName>,
-                             .labels = {Ref<&DBWhereParm::OnError>()}};
-    t[28] = t[31] = t[32] = t[33] = {.table = &FieldOf<&DBMoveParm::TableName>,
-                                     .labels = {Ref<&DBMoveParm::OnError>(), Ref<&DBMoveParm::OnNoData>()}};
+    t[fnConnectTable] = {.table = &FieldOf<&DBConnectParm::TableName>,
+        .labels = {Ref<&DBConnectParm::OnBusy>(), Ref<&DBConnectParm::OnError>()}};
+    t[fnDisconnectTable] = t[fnAddRecord] = t[fnEmptyTable] = {.table = &FieldOf<&DBTableParm::TableName>,
+        .labels = {Ref<&DBTableParm::OnError>()}};
+    t[fnDeleteRecord] = t[fnSelectRecords] = t[fnUpdateRecord] = {
+        .variables = {VarWhen<&DBWhereParm::Var, &DBWhereParm::FieldNo>(0, 5, CompilerCheck::Unchecked)},
+        .whereRows = true,
+        .table = &FieldOf<&DBWhereParm::TableName>,
+        .labels = {Ref<&DBWhereParm::OnError>()}};
+    t[fnGetFirstRecord] = t[fnGetLastRecord] = t[fnGetNextRecord] = t[fnGetPrevRecord] = {
+        .table = &FieldOf<&DBMoveParm::TableName>,
+        .labels = {Ref<&DBMoveParm::OnError>(), Ref<&DBMoveParm::OnNoData>()}};
     // Insert Record's OnNoData is its out-of-range label; the compile resolves it like
     // the others so that no record keeps a stale target line.
-    t[30] = {.table = &FieldOf<&DBMoveParm::TableName>,
-             .labels = {Ref<&DBMoveParm::OnError>(), RefNotSearched<&DBMoveParm::OnNoData>()}};
-    t[37] = {.variables = {Var<&DialNumberParm::Number>()},
-             .labels = {Ref<&DialNumberParm::OnNoDialTone>(), Ref<&DialNumberParm::OnError>()}};
-    t[38] = t[39] = {.variables = {Var<&DBCountParm::Var>()},
-                     .table = &FieldOf<&DBCountParm::TableName>,
-                     .labels = {Ref<&DBCountParm::OnError>()}};
-    t[41] = {.variables = {Var<&ChannelNoParm::Var>()}};
-    t[44] = {.variables = {Var<&TrimStrParm::Var>(0, 2)}};
-    t[45] = {.variables = {Var<&LenStrParm::Var>(0, 2)}};
+    t[fnInsertRecord] = {.table = &FieldOf<&DBMoveParm::TableName>,
+        .labels = {Ref<&DBMoveParm::OnError>(), RefNotSearched<&DBMoveParm::OnNoData>()}};
+    t[fnDialNumber] = {.variables = {Var<&DialNumberParm::Number>()},
+        .labels = {Ref<&DialNumberParm::OnNoDialTone>(), Ref<&DialNumberParm::OnError>()}};
+    t[fnGetRecordNo] = t[fnGetNoOfRecords] = {.variables = {Var<&DBCountParm::Var>()},
+        .table = &FieldOf<&DBCountParm::TableName>,
+        .labels = {Ref<&DBCountParm::OnError>()}};
+    t[fnGetChannelNo] = {.variables = {Var<&ChannelNoParm::Var>()}};
+    t[fnTrimString] = {.variables = {Var<&TrimStrParm::Var>(0, 2)}};
+    t[fnLenString] = {.variables = {Var<&LenStrParm::Var>(0, 2)}};
     // Right and Left String: the compile does not check the count Var(2).
-    t[46] = t[47] = {.variables = {Var<&SubStrParm::Var>(0, 2), VarUnchecked<&SubStrParm::Var>(2)}};
-    t[48] = {.variables = {Var<&SubStrParm::Var>(0, 3)}};
+    t[fnRightString] = t[fnLeftString] = {.variables = {Var<&SubStrParm::Var>(0, 2), VarUnchecked<&SubStrParm::Var>(2)}};
+    t[fnInString] = {.variables = {Var<&SubStrParm::Var>(0, 3)}};
     // THEN/ELSE order differs from Condition's (ELSE first); the compiler needs neither.
-    t[49] = {.paths = {PathOfRecord<&CheckPathParm::PathVar, &CheckPathParm::PathType>()},
-             .labels = {Entries<&CheckPathParm::Labels, &CheckPathParm::LabelLines>(0, 2, false, kInPlace)}};
-    t[50] = t[51] = {.variables = {Var<&FileCheckParm::FileVar>()},
-                     .paths = {PathOfRecord<&FileCheckParm::PathVar, &FileCheckParm::PathType>()},
-                     .labels = {Entries<&FileCheckParm::Labels, &FileCheckParm::LabelLines>(0, 2, false, kInPlace)}};
+    t[fnCheckPath] = {.paths = {PathOfRecord<&CheckPathParm::PathVar, &CheckPathParm::PathType>()},
+        .labels = {Entries<&CheckPathParm::Labels, &CheckPathParm::LabelLines>(0, 2, false, kInPlace)}};
+    t[fnCheckFile] = t[fnDeleteFile] = {.variables = {Var<&FileCheckParm::FileVar>()},
+        .paths = {PathOfRecord<&FileCheckParm::PathVar, &FileCheckParm::PathType>()},
+        .labels = {Entries<&FileCheckParm::Labels, &FileCheckParm::LabelLines>(0, 2, false, kInPlace)}};
     // Run: the compile does not check the parameters variable.
-    t[53] = {.variables = {Var<&RunParm::Program>(), VarUnchecked<&RunParm::Parameters>()},
-             .paths = {Path<&RunParm::PathVar>(kGeneral)},
-             .labels = {Ref<&RunParm::OnError>()}};
+    t[fnRun] = {.variables = {Var<&RunParm::Program>(), VarUnchecked<&RunParm::Parameters>()},
+        .paths = {Path<&RunParm::PathVar>(kPathTypeGeneral)},
+        .labels = {Ref<&RunParm::OnError>()}};
     // CT Bus Connect: the compile does not check the board number Var(4).
-    t[54] = {.variables = {Var<&CTBusParm::Var>(0, 4), VarUnchecked<&CTBusParm::Var>(4)},
-             .labels = {Ref<&CTBusParm::OnError>()}};
+    t[fnCTBusConnect] = {.variables = {Var<&CTBusParm::Var>(0, 4), VarUnchecked<&CTBusParm::Var>(4)},
+        .labels = {Ref<&CTBusParm::OnError>()}};
     // Prototype's Func names the function it stands for and is no operand.
-    t[55] = {.variables = {Var<&PrototypeParm::Var>(0, 8)},
-             .paths = {PathOfRecord<&PrototypeParm::PathVar, &PrototypeParm::PathType>(4, PathTypeFrom::RecordOrNone)},
-             .table = &FieldOf<&PrototypeParm::TableName>,
-             .labels = {Entries<&PrototypeParm::Labels, &PrototypeParm::LabelLines>(0, 8)}};
+    t[fnPrototype] = {.variables = {Var<&PrototypeParm::Var>(0, 8)},
+        .paths = {PathOfRecord<&PrototypeParm::PathVar, &PrototypeParm::PathType>(4, PathTypeFrom::RecordOrNone)},
+        .table = &FieldOf<&PrototypeParm::TableName>,
+        .labels = {Entries<&PrototypeParm::Labels, &PrototypeParm::LabelLines>(0, 8)}};
 
     for (int n = 0; n < kFuncCount; ++n)
         t[n].namesFunction = IsFunctionNumber(n);

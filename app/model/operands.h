@@ -50,7 +50,7 @@ struct VariableOperand {
 // Where a path operand's path type comes from.
 enum class PathTypeFrom {
     Function,       // fixed by the function: `fixedType`
-    Record,         // the record's PathType, which must be 'A' to 'E'
+    Record,         // the record's PathType, which must be a path type code
     RecordOrNone,   // the same, where 0 means the compile checks no path operand of the line
 };
 

@@ -2,6 +2,7 @@
 // The parameter records by function number: one initial and one working instance for
 // each of the 52 function numbers, the record-length table, and the moves of images
 // between records and the lines' 1024-byte parameter buffers.
+#include "funcnumbers.h"
 #include "image.h"
 #include "records.h"
 
@@ -13,7 +14,6 @@ namespace tolmar {
 
 struct Application;
 
-constexpr int kFuncCount = 56;
 constexpr std::size_t kParmBufferSize = 1024;
 
 using AnyParm = std::variant<std::monostate,
@@ -58,58 +58,58 @@ using AnyParm = std::variant<std::monostate,
 // The record type of every function number: the one place that says which record a
 // function's lines hold. Numbers that name no function (22, 23, 35, 42) have none.
 template <int FuncNo> struct FuncRecord { using type = std::monostate; };
-template <> struct FuncRecord<0> { using type = AssignParm; };
-template <> struct FuncRecord<1> { using type = AssignPathParm; };
-template <> struct FuncRecord<2> { using type = CalculateParm; };
-template <> struct FuncRecord<3> { using type = ConditionParm; };
-template <> struct FuncRecord<4> { using type = DelayParm; };
-template <> struct FuncRecord<5> { using type = CallOutParm; };
-template <> struct FuncRecord<6> { using type = ChoiceVarParm; };
-template <> struct FuncRecord<7> { using type = GetKeysParm; };
-template <> struct FuncRecord<8> { using type = ChoiceVarParm; };
-template <> struct FuncRecord<9> { using type = GosubParm; };
-template <> struct FuncRecord<10> { using type = LabelRef; };
-template <> struct FuncRecord<11> { using type = RandomParm; };
-template <> struct FuncRecord<12> { using type = RecordSoundParm; };
-template <> struct FuncRecord<13> { using type = RemarkParm; };
-template <> struct FuncRecord<14> { using type = ReturnParm; };
-template <> struct FuncRecord<15> { using type = RSwitchParm; };
-template <> struct FuncRecord<16> { using type = SayNumberParm; };
-template <> struct FuncRecord<17> { using type = VarExpParm; };
-template <> struct FuncRecord<18> { using type = VoiceParm; };
-template <> struct FuncRecord<19> { using type = WaitForCallParm; };
-template <> struct FuncRecord<20> { using type = WaitForKeyParm; };
-template <> struct FuncRecord<21> { using type = SayFileParm; };
-template <> struct FuncRecord<24> { using type = DBConnectParm; };
-template <> struct FuncRecord<25> { using type = DBTableParm; };
-template <> struct FuncRecord<26> { using type = DBTableParm; };
-template <> struct FuncRecord<27> { using type = DBWhereParm; };
-template <> struct FuncRecord<28> { using type = DBMoveParm; };
-template <> struct FuncRecord<29> { using type = DBWhereParm; };
-template <> struct FuncRecord<30> { using type = DBMoveParm; };
-template <> struct FuncRecord<31> { using type = DBMoveParm; };
-template <> struct FuncRecord<32> { using type = DBMoveParm; };
-template <> struct FuncRecord<33> { using type = DBMoveParm; };
-template <> struct FuncRecord<34> { using type = DBWhereParm; };
-template <> struct FuncRecord<36> { using type = ChoiceVarParm; };
-template <> struct FuncRecord<37> { using type = DialNumberParm; };
-template <> struct FuncRecord<38> { using type = DBCountParm; };
-template <> struct FuncRecord<39> { using type = DBCountParm; };
-template <> struct FuncRecord<40> { using type = DBTableParm; };
-template <> struct FuncRecord<41> { using type = ChannelNoParm; };
-template <> struct FuncRecord<43> { using type = HookParm; };
-template <> struct FuncRecord<44> { using type = TrimStrParm; };
-template <> struct FuncRecord<45> { using type = LenStrParm; };
-template <> struct FuncRecord<46> { using type = SubStrParm; };
-template <> struct FuncRecord<47> { using type = SubStrParm; };
-template <> struct FuncRecord<48> { using type = SubStrParm; };
-template <> struct FuncRecord<49> { using type = CheckPathParm; };
-template <> struct FuncRecord<50> { using type = FileCheckParm; };
-template <> struct FuncRecord<51> { using type = FileCheckParm; };
-template <> struct FuncRecord<52> { using type = ChoiceVarParm; };
-template <> struct FuncRecord<53> { using type = RunParm; };
-template <> struct FuncRecord<54> { using type = CTBusParm; };
-template <> struct FuncRecord<55> { using type = PrototypeParm; };
+template <> struct FuncRecord<fnAssign> { using type = AssignParm; };
+template <> struct FuncRecord<fnAssignPath> { using type = AssignPathParm; };
+template <> struct FuncRecord<fnCalculate> { using type = CalculateParm; };
+template <> struct FuncRecord<fnCondition> { using type = ConditionParm; };
+template <> struct FuncRecord<fnDelay> { using type = DelayParm; };
+template <> struct FuncRecord<fnCallOut> { using type = CallOutParm; };
+template <> struct FuncRecord<fnGetDate> { using type = ChoiceVarParm; };
+template <> struct FuncRecord<fnGetKeys> { using type = GetKeysParm; };
+template <> struct FuncRecord<fnGetTime> { using type = ChoiceVarParm; };
+template <> struct FuncRecord<fnGosub> { using type = GosubParm; };
+template <> struct FuncRecord<fnGoto> { using type = LabelRef; };
+template <> struct FuncRecord<fnRandom> { using type = RandomParm; };
+template <> struct FuncRecord<fnRecordSound> { using type = RecordSoundParm; };
+template <> struct FuncRecord<fnRemark> { using type = RemarkParm; };
+template <> struct FuncRecord<fnReturn> { using type = ReturnParm; };
+template <> struct FuncRecord<fnRSwitch> { using type = RSwitchParm; };
+template <> struct FuncRecord<fnSayNumber> { using type = SayNumberParm; };
+template <> struct FuncRecord<fnVariableExport> { using type = VarExpParm; };
+template <> struct FuncRecord<fnVoice> { using type = VoiceParm; };
+template <> struct FuncRecord<fnWaitForCall> { using type = WaitForCallParm; };
+template <> struct FuncRecord<fnWaitForKey> { using type = WaitForKeyParm; };
+template <> struct FuncRecord<fnSayFile> { using type = SayFileParm; };
+template <> struct FuncRecord<fnConnectTable> { using type = DBConnectParm; };
+template <> struct FuncRecord<fnDisconnectTable> { using type = DBTableParm; };
+template <> struct FuncRecord<fnAddRecord> { using type = DBTableParm; };
+template <> struct FuncRecord<fnDeleteRecord> { using type = DBWhereParm; };
+template <> struct FuncRecord<fnGetFirstRecord> { using type = DBMoveParm; };
+template <> struct FuncRecord<fnSelectRecords> { using type = DBWhereParm; };
+template <> struct FuncRecord<fnInsertRecord> { using type = DBMoveParm; };
+template <> struct FuncRecord<fnGetLastRecord> { using type = DBMoveParm; };
+template <> struct FuncRecord<fnGetNextRecord> { using type = DBMoveParm; };
+template <> struct FuncRecord<fnGetPrevRecord> { using type = DBMoveParm; };
+template <> struct FuncRecord<fnUpdateRecord> { using type = DBWhereParm; };
+template <> struct FuncRecord<fnGetDayOfWeek> { using type = ChoiceVarParm; };
+template <> struct FuncRecord<fnDialNumber> { using type = DialNumberParm; };
+template <> struct FuncRecord<fnGetRecordNo> { using type = DBCountParm; };
+template <> struct FuncRecord<fnGetNoOfRecords> { using type = DBCountParm; };
+template <> struct FuncRecord<fnEmptyTable> { using type = DBTableParm; };
+template <> struct FuncRecord<fnGetChannelNo> { using type = ChannelNoParm; };
+template <> struct FuncRecord<fnOnOffHook> { using type = HookParm; };
+template <> struct FuncRecord<fnTrimString> { using type = TrimStrParm; };
+template <> struct FuncRecord<fnLenString> { using type = LenStrParm; };
+template <> struct FuncRecord<fnRightString> { using type = SubStrParm; };
+template <> struct FuncRecord<fnLeftString> { using type = SubStrParm; };
+template <> struct FuncRecord<fnInString> { using type = SubStrParm; };
+template <> struct FuncRecord<fnCheckPath> { using type = CheckPathParm; };
+template <> struct FuncRecord<fnCheckFile> { using type = FileCheckParm; };
+template <> struct FuncRecord<fnDeleteFile> { using type = FileCheckParm; };
+template <> struct FuncRecord<fnSoundFileCount> { using type = ChoiceVarParm; };
+template <> struct FuncRecord<fnRun> { using type = RunParm; };
+template <> struct FuncRecord<fnCTBusConnect> { using type = CTBusParm; };
+template <> struct FuncRecord<fnPrototype> { using type = PrototypeParm; };
 template <int FuncNo> using RecordOf = typename FuncRecord<FuncNo>::type;
 
 // A new record of the function's type with its initial values; std::monostate for

@@ -33,9 +33,17 @@ enum DataType : Long {
     dtStringConst = 10,
 };
 
-// Path type codes 'A' to 'E'; the type index is code - 65.
-constexpr Long kPathTypeExport = 65;
+// Path type codes, the letters 'A' to 'E'. Records and path operands hold the code; the
+// declaration table and PathTypeName are indexed by the type index, code - 'A'.
+constexpr Long kPathTypeExport = 'A';
+constexpr Long kPathTypeMessage = 'B';
+constexpr Long kPathTypeNumber = 'C';
+constexpr Long kPathTypeVoice = 'D';
+constexpr Long kPathTypeGeneral = 'E';
 constexpr Long kNoPathType = -1;
+
+constexpr bool IsPathType(Long code) { return code >= kPathTypeExport && code <= kPathTypeGeneral; }
+constexpr int PathTypeIndex(Long code) { return static_cast<int>(code - kPathTypeExport); }
 
 // The default values are the empty values: EmptyVariable, EmptyLabelRef, EmptyPathVariable.
 struct Variable {

@@ -24,8 +24,6 @@
 namespace tolmar {
 namespace {
 
-constexpr Long kVoicePath = 'D';
-constexpr int kVoicePathIndex = kVoicePath - 'A';
 const char* const kUserSelected = "User selected";
 const char* const kSelectWave = "Select a WAVE speech file (*.WAV).";
 
@@ -84,8 +82,8 @@ void ConvertModel::Form_Load()
     ShowStoredFile(Target, target, startFolder_);
 
     SkipPathVarClick = true;
-    if (!app_.PathVar(kVoicePathIndex, 0).Name.isEmpty()) {
-        GetListBoxPathVar(app_, cboTargetPathVar, kVoicePath, FixedText<28>{});
+    if (!app_.PathVar(PathTypeIndex(kPathTypeVoice), 0).Name.isEmpty()) {
+        GetListBoxPathVar(app_, cboTargetPathVar, kPathTypeVoice, FixedText<28>{});
         cboTargetPathVar_Click(cboTargetPathVar.listIndex);
     }
     cboTargetPathVar.items.insert(cboTargetPathVar.items.begin(), kUserSelected);
@@ -172,8 +170,8 @@ void ConvertModel::cboTargetPathVar_Click(int index)
 
 void ConvertModel::MoveTargetToPathVar()
 {
-    const int slot = GetListBoxPathVarNo(app_, cboTargetPathVar, kVoicePath);
-    const QString folder = ToQt(app_.PathVar(kVoicePathIndex, slot).Path.value());
+    const int slot = GetListBoxPathVarNo(app_, cboTargetPathVar, kPathTypeVoice);
+    const QString folder = ToQt(app_.PathVar(PathTypeIndex(kPathTypeVoice), slot).Path.value());
     const int error = Target.MoveTo(folder);
     if (error == 0)
         return;

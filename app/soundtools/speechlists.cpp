@@ -83,14 +83,6 @@ int SpeechFileLists::MoveTo(const QString& folder)
     return error;
 }
 
-void SpeechFileLists::Reread()
-{
-    const QString selected = SelectedFile();
-    ReadFiles();
-    if (!selected.isEmpty())
-        SelectName(selected);
-}
-
 void SpeechFileLists::SelectName(const QString& name)
 {
     if (files_.isEmpty())

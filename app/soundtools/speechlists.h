@@ -41,8 +41,6 @@ public:
     // folder, files. Returns 0 or the code of the failing step (68 no such drive, 76 no
     // such folder); the lists keep what the steps before it set.
     int MoveTo(const QString& folder);
-    // Reads the file list again, keeping the selected name when it is still there.
-    void Reread();
     // Selects the entry equal to name (exact, letter case counting), else the first one.
     void SelectName(const QString& name);
 

@@ -1,5 +1,6 @@
 // The command dialog frame, seen through the smallest dialogs: the label box, OK,
-// Cancel, Enter on the buttons, and what a new line and Modify start from.
+// Cancel, and what a new line and Modify start from. The keys that reach OK and Cancel
+// (Enter, Escape) are the view's, tested in views_test.cpp.
 #include "app/dialogs/telephony/onevalue.h"
 #include "app/dialogs/variables/jumps.h"
 #include "tests/dialogs/dialog_fixture.h"
@@ -41,29 +42,19 @@ TEST_F(Frame, ALabelThatDoesNotFitIsRefusedHoweverItArrived)
     ExpectAccepted(*d, std::string(15, 'L'), "10ms");
 }
 
-TEST_F(Frame, CancelAndCloseHandNothingBack)
+TEST_F(Frame, CancelHandsNothingBackAndAClosedDialogTakesNoOk)
 {
     state->ParmOK = true;
     auto d = OpenNew<frmDelay>();
     EXPECT_FALSE(state->ParmOK); // cleared on load
     const std::string before = state->CurParmText;
     d->txtDelay.SetText("77");
-    d->CancelKeyPress('x');
-    EXPECT_TRUE(d->IsOpen());
-    d->CancelKeyPress(13);
+    d->CancelClick();
     EXPECT_FALSE(d->IsOpen());
     EXPECT_FALSE(state->ParmOK);
     EXPECT_EQ(state->CurParmText, before);
-    EXPECT_FALSE(d->OkClick()); // a closed dialog takes no OK
-}
-
-TEST_F(Frame, EnterOnTheOkButtonAccepts)
-{
-    auto d = OpenNew<frmDelay>();
-    EXPECT_FALSE(d->OkKeyPress('a'));
-    EXPECT_TRUE(d->IsOpen());
-    EXPECT_TRUE(d->OkKeyPress(13));
-    EXPECT_TRUE(state->ParmOK);
+    EXPECT_FALSE(d->OkClick());
+    EXPECT_FALSE(state->ParmOK);
 }
 
 TEST_F(Frame, ModifyShowsTheLineAndANewLineStartsFromTheInitialRecord)

@@ -714,6 +714,153 @@ TEST_F(Views, TypingGoesThroughTheFiltersAndEnterOnOkAccepts)
     EXPECT_EQ(messages.beeps, 1);
 }
 
+// The keys below go where the keyboard focus is, as the user's do, which needs the dialog
+// to be the active window.
+void Activate(CommandDialogView& v)
+{
+    QApplication::setActiveWindow(&v);
+}
+
+// Sends `keys` to the widget that has the keyboard focus, after checking it is `expected`.
+void TypeOnFocused(QWidget* expected, const QString& keys)
+{
+    ASSERT_EQ(QApplication::focusWidget(), expected);
+    Type(QApplication::focusWidget(), keys);
+}
+
+void EscapeOnFocused(QWidget* expected)
+{
+    ASSERT_EQ(QApplication::focusWidget(), expected);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+    QApplication::sendEvent(QApplication::focusWidget(), &escape);
+}
+
+// The Delay dialog's one box besides the label box.
+QLineEdit* DelayBox(CommandDialogView& v)
+{
+    for (QLineEdit* box : v.findChildren<QLineEdit*>())
+        if (box != v.labelBox())
+            return box;
+    ADD_FAILURE() << "no delay box";
+    return v.labelBox();
+}
+
+// Enter on the focused OK button accepts, as a click would; other keys there do nothing.
+// Variable Export has Add/Insert as its default button, which Enter reaches from its boxes
+// and lists: Enter on the focused OK chooses OK all the same, and adds nothing.
+TEST_F(Views, EnterOnTheFocusedOkButtonAcceptsAlsoBesideADefaultButton)
+{
+    DeclarePath('A', 0, "EXPDIR");
+    struct Case {
+        int funcNo;
+        std::function<void(CommandDialogView&)> fill; // makes OK acceptable
+        std::string parms;
+    };
+    const std::vector<Case> cases{
+        {4, {}, "10ms"},
+        {17,
+         [](CommandDialogView& v) {
+             QListWidget* defined = v.findChildren<QListWidget*>().at(0);
+             emit defined->itemDoubleClicked(defined->item(0)); // exports AMOUNT
+         },
+         "EXPDIR\\AMOUNT Exp=AMOUNT  FS=,  TD=\""},
+    };
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    for (const Case& c : cases) {
+        PrepareNewLine(c.funcNo);
+        WhenShown([&](CommandDialogView& v) {
+            Activate(v);
+            if (c.fill)
+                c.fill(v);
+            v.okButton()->setFocus();
+            TypeOnFocused(v.okButton(), "a");
+            EXPECT_TRUE(v.isVisible()) << c.funcNo;
+            TypeOnFocused(v.okButton(), "\r");
+            EXPECT_FALSE(v.isVisible()) << c.funcNo;
+        });
+        dialogs.ShowDialog(c.funcNo);
+        EXPECT_TRUE(state->ParmOK) << c.funcNo;
+        EXPECT_EQ(state->CurParmText, ListText(c.funcNo, "", c.parms)) << c.funcNo;
+    }
+    EXPECT_EQ(messages.beeps, 0);
+}
+
+// Every way of closing a dialog without OK closes it and hands nothing back: no OK flag,
+// no label and no list text, whatever the user had typed.
+TEST_F(Views, EnterOnCancelEscapeAndTheCloseBoxCancelAndHandNothingBack)
+{
+    struct Case {
+        const char* way;
+        std::function<void(CommandDialogView&)> cancel;
+    };
+    const std::vector<Case> cases{
+        {"Enter on the focused Cancel button",
+         [](CommandDialogView& v) {
+             v.cancelButton()->setFocus();
+             TypeOnFocused(v.cancelButton(), "x");
+             EXPECT_TRUE(v.isVisible());
+             TypeOnFocused(v.cancelButton(), "\r");
+         }},
+        {"Escape in the label box",
+         [](CommandDialogView& v) {
+             v.labelBox()->setFocus();
+             EscapeOnFocused(v.labelBox());
+         }},
+        {"Escape on the focused OK button",
+         [](CommandDialogView& v) {
+             v.okButton()->setFocus();
+             EscapeOnFocused(v.okButton());
+         }},
+        {"the close box", [](CommandDialogView& v) { v.close(); }},
+        {"a click on Cancel", [](CommandDialogView& v) { v.cancelButton()->click(); }},
+    };
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    for (const Case& c : cases) {
+        PrepareNewLine(4); // Delay
+        state->ParmOK = true; // left from an earlier line: the dialog clears it
+        const FixedText<16> label = state->CurLine.Label;
+        const std::string text = state->CurParmText;
+        WhenShown([&](CommandDialogView& v) {
+            Activate(v);
+            Type(v.labelBox(), "WAIT");
+            QLineEdit* delay = DelayBox(v);
+            delay->selectAll();
+            Type(delay, "77");
+            ASSERT_EQ(delay->text(), "77");
+            c.cancel(v);
+            EXPECT_FALSE(v.isVisible()) << c.way;
+        });
+        dialogs.ShowDialog(4);
+        EXPECT_FALSE(state->ParmOK) << c.way;
+        EXPECT_EQ(state->CurLine.Label, label) << c.way;
+        EXPECT_EQ(state->CurParmText, text) << c.way;
+    }
+    EXPECT_EQ(messages.beeps, 0);
+}
+
+// Enter in a text box neither accepts nor refuses: the dialog stays open without a beep,
+// and OK then takes what was typed.
+TEST_F(Views, EnterInATextBoxDoesNotAccept)
+{
+    QtCommandDialogs dialogs(*state, messages, 0, nullptr);
+    PrepareNewLine(4); // Delay: the label box and the delay box
+    WhenShown([&](CommandDialogView& v) {
+        Activate(v);
+        for (QLineEdit* box : {v.labelBox(), DelayBox(v)}) {
+            box->setFocus();
+            box->selectAll();
+            TypeOnFocused(box, "5\r");
+            EXPECT_TRUE(v.isVisible());
+            EXPECT_FALSE(state->ParmOK);
+        }
+        v.okButton()->click();
+    });
+    dialogs.ShowDialog(4);
+    EXPECT_TRUE(state->ParmOK);
+    EXPECT_EQ(state->CurParmText, ListText(4, "5", "5ms"));
+    EXPECT_EQ(messages.beeps, 0);
+}
+
 // The keyboard's keys reach an editable combo itself, not its line edit: they go through
 // the combo's filter all the same, and Enter there does not accept the dialog.
 TEST_F(Views, KeysReachingAComboItselfGoThroughItsFilter)

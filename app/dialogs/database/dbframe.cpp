@@ -1,17 +1,12 @@
 #include "app/dialogs/database/dbframe.h"
 
 namespace tolmar {
-namespace {
-
-// Add Record lists the tables as they were declared, the others alphabetically.
-constexpr int kAddRecord = 26;
-
-} // namespace
 
 DatabaseDialog::DatabaseDialog(LineEditContext& context, const DialogForm& form)
     : CommandDialog(context, form)
 {
-    cboName.sorted = form.funcNo != kAddRecord;
+    // Add Record lists the tables as they were declared, the others alphabetically.
+    cboName.sorted = form.funcNo != fnAddRecord;
 }
 
 void DatabaseDialog::FillFrame(const FixedText<16>& tableName, const LabelRef& onError)

@@ -3,16 +3,13 @@
 namespace tolmar {
 namespace {
 
-constexpr int kInsertRecord = 30;
-constexpr int kGetNoOfRecords = 39;
-
 // The list-text tag of the second label: the first and last moves end the table, the
 // next and previous moves run out of data, the insert falls out of range.
 const char* NoDataTag(int funcNo)
 {
     switch (funcNo) {
-    case 32: case 33: return " ND=";
-    case kInsertRecord: return " R=";
+    case fnGetNextRecord: case fnGetPrevRecord: return " ND=";
+    case fnInsertRecord: return " R=";
     default: return " ET=";
     }
 }
@@ -21,7 +18,7 @@ const char* NoDataTag(int funcNo)
 
 const char* RecordMoveDialog::NoDataCaption() const
 {
-    return Form().funcNo == kInsertRecord ? "On out of range goto:" : "On no data goto:";
+    return Form().funcNo == fnInsertRecord ? "On out of range goto:" : "On no data goto:";
 }
 
 void RecordMoveDialog::Fill()
@@ -46,7 +43,7 @@ bool RecordMoveDialog::Accept(std::string& text)
 
 bool RecordCountDialog::VariableFirst() const
 {
-    return Form().funcNo == kGetNoOfRecords;
+    return Form().funcNo == fnGetNoOfRecords;
 }
 
 void RecordCountDialog::Fill()

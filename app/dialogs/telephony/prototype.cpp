@@ -21,9 +21,7 @@ void frmPrototype::Fill()
         cboVar[i].Fill(App(), r.Var[i]);
     for (std::size_t i = 0; i < cboLabel.size(); ++i)
         GetListBoxLabel(App(), cboLabel[i], r.Labels[i]);
-    // A type outside 'A' to 'E' (a damaged file) counts as none chosen, like 0.
-    const bool known = r.PathType == kNoPathType || (r.PathType >= 'A' && r.PathType <= 'E');
-    GetListBoxPath(App(), cboPath, 'A', known ? r.PathType : 0);
+    ShowStoredPathType(App(), cboPath, r.PathType);
     cboPath_Click();
     // The stored path variables only under their type; with no type chosen (also a stored
     // type no longer declared) the four combos stay empty and OK keeps no path.
@@ -94,7 +92,7 @@ bool frmPrototype::Accept(std::string& text)
             text += "L" + std::to_string(i) + "=" + labels[i].value() + " ";
     }
     if (pathType != 0)
-        text += "PT=" + RTrimBlanks(names.PathTypeName[static_cast<std::size_t>(pathType - 'A')]) + " ";
+        text += "PT=" + RTrimBlanks(names.PathTypeName[static_cast<std::size_t>(PathTypeIndex(pathType))]) + " ";
     for (std::size_t i = 0; i < pathVars.size(); ++i) {
         if (!pathVars[i].isEmpty())
             text += "PV" + std::to_string(i) + "=" + pathVars[i].value() + " ";

@@ -8,7 +8,7 @@ namespace tolmar {
 void frmRecordSound::Fill()
 {
     const RecordSoundParm& r = Working<Record>();
-    GetListBoxPathVar(App(), cboPathVar, kMessagePath, r.PathVar);
+    GetListBoxPathVar(App(), cboPathVar, kPathTypeMessage, r.PathVar);
     cboVariable.Fill(App(), r.FileVar);
     txtRecordSec.Show(r.MaxRecordSec);
     chkCounterActive.checked = r.CounterActive != 0;
@@ -38,7 +38,7 @@ bool frmRecordSound::Accept(std::string& text)
     if (txtTimeoutSec.text.empty() || !txtTimeoutSec.Read(timeout))
         return Refuse(txtTimeoutSec);
     FixedText<28> pathVar;
-    if (!ReadPathVar(App(), cboPathVar, kMessagePath, pathVar))
+    if (!ReadPathVar(App(), cboPathVar, kPathTypeMessage, pathVar))
         return Refuse(cboPathVar);
     std::array<FixedText<16>, 3> labels;
     if (const ComboBox* refused = ReadLabels(cboLabel, labels))

@@ -1,7 +1,5 @@
 #include "app/dialogs/telephony/run.h"
 
-#include "app/dialogs/telephony/speechparts.h"
-
 namespace tolmar {
 
 frmRun::frmRun(LineEditContext& context, const DialogForm& form)
@@ -14,7 +12,7 @@ frmRun::frmRun(LineEditContext& context, const DialogForm& form)
 void frmRun::Fill()
 {
     const RunParm& r = Working<Record>();
-    GetListBoxPathVar(App(), cboPathVar, kGeneralPath, r.PathVar);
+    GetListBoxPathVar(App(), cboPathVar, kPathTypeGeneral, r.PathVar);
     cboFileVar.Fill(App(), r.Program);
     GetListBoxLabel(App(), cboLabel, r.OnError.Label);
     cboParmVar.Fill(App(), r.Parameters);
@@ -28,7 +26,7 @@ bool frmRun::Accept(std::string& text)
     if (RTrimBlanks(cboFileVar.text).empty() || !cboFileVar.Read(App(), program))
         return Refuse(cboFileVar);
     FixedText<28> pathVar;
-    if (!ReadPathVar(App(), cboPathVar, kGeneralPath, pathVar))
+    if (!ReadPathVar(App(), cboPathVar, kPathTypeGeneral, pathVar))
         return Refuse(cboPathVar);
     if (!cboParmVar.Read(App(), parameters))
         return Refuse(cboParmVar);

@@ -7,7 +7,7 @@ namespace tolmar {
 void frmSayFile::Fill()
 {
     const SayFileParm& r = Working<Record>();
-    GetListBoxPathVar(App(), cboPathVar, kMessagePath, r.PathVar);
+    GetListBoxPathVar(App(), cboPathVar, kPathTypeMessage, r.PathVar);
     stored_ = r.FileVar;
     cboVar.Fill(App(), r.FileVar);
     chkCounterActive.checked = r.CounterActive != 0;
@@ -21,7 +21,7 @@ bool frmSayFile::Accept(std::string& text)
 {
     SayFileParm& r = Working<Record>();
     FixedText<28> pathVar;
-    if (!ReadPathVar(App(), cboPathVar, kMessagePath, pathVar))
+    if (!ReadPathVar(App(), cboPathVar, kPathTypeMessage, pathVar))
         return Refuse(cboPathVar);
     // A file name stored as a typed text (another editor or an older file may hold one)
     // shows in the list's text with no variable chosen; it stays as it is.

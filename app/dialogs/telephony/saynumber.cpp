@@ -34,12 +34,12 @@ void frmSayNo::Fill()
         SetPlay(i, true);
         if (!chkPlay[i].checked)
             continue;
-        GetListBoxPathVar(App(), cboPathVar[i], kVoicePath, r.PathVar[i]);
+        GetListBoxPathVar(App(), cboPathVar[i], kPathTypeVoice, r.PathVar[i]);
         if (cboPathVar[i].text != ListedText(r.PathVar[i].view()))
-            SetFileListPath(App(), Messages(), filVoice[i], kVoicePath, r.PathVar[i], {});
+            SetFileListPath(App(), Messages(), filVoice[i], kPathTypeVoice, r.PathVar[i], {});
         ShowVoiceFolder(i, r.VoiceFile[i].value(), true);
     }
-    GetListBoxPathVar(App(), cboPathVar[kNumberPath], 'C', r.PathVar[kNumberPath]);
+    GetListBoxPathVar(App(), cboPathVar[kNumberPathVar], kPathTypeNumber, r.PathVar[kNumberPathVar]);
     chkDisableHangup.checked = r.DisableHangup != 0;
     GetListBoxLabel(App(), cboLabel, r.OnHangup.Label);
     FollowVariableType();
@@ -104,11 +104,11 @@ void frmSayNo::chkPlay_Click(int option)
         cboPathVar[option].enabled = filVoice[option].enabled = false;
         return;
     }
-    if (!DefinedPath(App(), Messages(), true, 18)) {
+    if (!DefinedPath(App(), Messages(), true, fnVoice)) {
         SetPlay(option, false);
         return;
     }
-    GetListBoxPathVar(App(), cboPathVar[option], kVoicePath, Initial<Record>().PathVar[option]);
+    GetListBoxPathVar(App(), cboPathVar[option], kPathTypeVoice, Initial<Record>().PathVar[option]);
     ShowVoiceFolder(option, {}, !loading_);
     // Also after a folder error, so that another voice path variable can be chosen.
     cboPathVar[option].enabled = filVoice[option].enabled = true;
@@ -169,7 +169,7 @@ bool frmSayNo::Accept(std::string& text)
         }
         if (ChosenFile(i).empty() || !WriteField(voiceFile[i], ChosenFile(i)))
             return Refuse(filVoice[i]);
-        if (!ReadPathVar(App(), cboPathVar[i], kVoicePath, pathVar[i]))
+        if (!ReadPathVar(App(), cboPathVar[i], kPathTypeVoice, pathVar[i]))
             return Refuse(cboPathVar[i]);
     }
     Variable var;
@@ -177,8 +177,8 @@ bool frmSayNo::Accept(std::string& text)
         return Refuse(cboVariable);
     if (cboLayout.listIndex < 0)
         return Refuse(cboLayout);
-    if (!ReadPathVar(App(), cboPathVar[kNumberPath], 'C', pathVar[kNumberPath]))
-        return Refuse(cboPathVar[kNumberPath]);
+    if (!ReadPathVar(App(), cboPathVar[kNumberPathVar], kPathTypeNumber, pathVar[kNumberPathVar]))
+        return Refuse(cboPathVar[kNumberPathVar]);
     FixedText<16> onHangup;
     if (!ReadLabel(cboLabel, onHangup))
         return Refuse(cboLabel);
@@ -192,7 +192,7 @@ bool frmSayNo::Accept(std::string& text)
     r.DisableHangup = chkDisableHangup.checked ? 1 : 0;
     r.OnHangup.Label = onHangup;
 
-    text += r.PathVar[kNumberPath].value() + "\\" + r.Var.Name.value();
+    text += r.PathVar[kNumberPathVar].value() + "\\" + r.Var.Name.value();
     text += "  Layout=" + Names().LayoutName[r.Layout];
     if (r.Play[kAfterPeriod] != 0)
         text += "  After period=" + r.PathVar[kAfterPeriod].value() + "\\" + r.VoiceFile[kAfterPeriod].value();

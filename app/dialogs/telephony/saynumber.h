@@ -13,7 +13,7 @@ class frmSayNo : public CommandDialog {
 public:
     using CommandDialog::CommandDialog;
     using Record = SayNumberParm;
-    static constexpr int kAfterPeriod = 0, kAtTheEnd = 1, kNumberPath = 2;
+    static constexpr int kAfterPeriod = 0, kAtTheEnd = 1, kNumberPathVar = 2;
 
     VarOperand cboVariable = VarOperand::Declared(kAnyVars);
     ComboBox cboLayout = FixedCombo();

@@ -26,8 +26,8 @@ std::string ProgramFolder()
 bool ShowVoicePathFolder(const Application& app, MessageSink& messages, const ComboBox& pathVar, FileListBox& files,
                          const std::string& fileName, bool reportErrors)
 {
-    const int slot = GetListBoxPathVarNo(app, pathVar, kVoicePath);
-    const int error = SetFileListFolder(files, app.PathVar(kVoicePath - 'A', slot).Path.value(), fileName);
+    const int slot = GetListBoxPathVarNo(app, pathVar, kPathTypeVoice);
+    const int error = SetFileListFolder(files, app.PathVar(PathTypeIndex(kPathTypeVoice), slot).Path.value(), fileName);
     if (error != 0 && reportErrors)
         PathErrorMessage(messages, error);
     return error == 0;

@@ -1,16 +1,11 @@
 #pragma once
-// What the speech and Run dialogs share: the path type of each kind of file, the end of
-// their list texts, and a voice file list pointed at the folder of its path variable.
+// What the speech dialogs share: the end of their list texts, and a voice file list
+// pointed at the folder of its path variable.
 #include "app/dialogs/dialogframe.h"
 
 #include <string>
 
 namespace tolmar {
-
-constexpr Long kMessagePath = 'B';
-constexpr Long kNumberPath = 'C';
-constexpr Long kVoicePath = 'D';
-constexpr Long kGeneralPath = 'E';
 
 // The end the speech dialogs give their list texts: " DHD=" and the yes/no word, then the
 // hangup and error labels with their tags (an empty label adds nothing and takes the

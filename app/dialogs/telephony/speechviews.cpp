@@ -234,7 +234,7 @@ void LayOut(CommandDialogView& v, frmSayNo& d)
     layout->addStretch();
     g->addLayout(layout, row++, 2);
     g->addWidget(v.Caption(QStringLiteral("Number path:")), row, 0);
-    g->addWidget(v.Combo(d.cboPathVar[frmSayNo::kNumberPath]), row++, 1);
+    g->addWidget(v.Combo(d.cboPathVar[frmSayNo::kNumberPathVar]), row++, 1);
     g->addWidget(v.Caption(QStringLiteral("Play voice file: ")), row, 0);
     g->addWidget(v.Check(d.chkPlay[0], QStringLiteral("after period"), [&d](bool on) { d.SetPlay(0, on); }), row, 1);
     g->addWidget(v.Check(d.chkPlay[1], QStringLiteral("at the end"), [&d](bool on) { d.SetPlay(1, on); }), row++, 2);

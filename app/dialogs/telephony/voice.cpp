@@ -25,11 +25,11 @@ void frmVoice::Fill()
     const VoiceParm& r = Working<Record>();
     filVoice.items.clear();
     filVoice.listIndex = -1;
-    GetListBoxPathVar(App(), cboPathVar, kVoicePath, r.PathVar);
+    GetListBoxPathVar(App(), cboPathVar, kPathTypeVoice, r.PathVar);
     // A line whose path variable is no longer declared: the list shows the first one, and
     // the user is told which name was lost.
     if (State().EditLine && cboPathVar.text != ListedText(r.PathVar.view()))
-        SetFileListPath(App(), Messages(), filVoice, kVoicePath, r.PathVar, {});
+        SetFileListPath(App(), Messages(), filVoice, kPathTypeVoice, r.PathVar, {});
     ShowFolderOf(r.VoiceFile[0].value(), true);
     lstSelectedVoice.items.clear();
     for (const FixedText<16>& file : r.VoiceFile)
@@ -139,7 +139,7 @@ bool frmVoice::Accept(std::string& text)
     if (lstSelectedVoice.items.empty())
         return Refuse(filVoice);
     FixedText<28> pathVar;
-    if (!ReadPathVar(App(), cboPathVar, kVoicePath, pathVar))
+    if (!ReadPathVar(App(), cboPathVar, kPathTypeVoice, pathVar))
         return Refuse(cboPathVar);
     std::array<FixedText<16>, kMaxVoiceFiles> files{};
     for (std::size_t i = 0; i < lstSelectedVoice.items.size(); ++i)

@@ -70,7 +70,7 @@ void frmWaitForCall::chkTerminate_Click()
 void frmWaitForCall::chkGetCallerID_Click()
 {
     if (chkGetCallerID.checked) {
-        if (!DefinedVar(App(), Messages(), true, 19)) {
+        if (!DefinedVar(App(), Messages(), true, fnWaitForCall)) {
             SetGetCallerID(false);
             return;
         }
@@ -88,7 +88,7 @@ void frmWaitForCall::chkGetCallerID_Click()
 void frmWaitForCall::chkGetCalledID_Click()
 {
     if (chkGetCalledID.checked) {
-        if (!DefinedVar(App(), Messages(), true, 19)) {
+        if (!DefinedVar(App(), Messages(), true, fnWaitForCall)) {
             SetGetCalledID(false);
             return;
         }

@@ -8,9 +8,7 @@ namespace tolmar {
 void frmAssignPa::Fill()
 {
     const AssignPathParm& r = Working<Record>();
-    // A damaged file can hold any path type; one outside 'A' to 'E' counts as never chosen.
-    const bool known = r.PathType == kNoPathType || (r.PathType >= 'A' && r.PathType <= 'E');
-    GetListBoxPath(App(), cboPath, 'A', known ? r.PathType : 0);
+    ShowStoredPathType(App(), cboPath, r.PathType);
     cboPath_Click();
     const Long type = GetPathTypeNo(cboPath);
     for (int k = 0; k < 2; ++k)
@@ -42,7 +40,7 @@ bool frmAssignPa::Accept(std::string& text)
             return Refuse(cboPathVar[k]);
     }
     Working<Record>() = r;
-    text += RTrimBlanks(Names().PathTypeName[r.PathType - 'A']) + ":  " + r.PathVar[0].value() + " = " + r.PathVar[1].value();
+    text += RTrimBlanks(Names().PathTypeName[PathTypeIndex(r.PathType)]) + ":  " + r.PathVar[0].value() + " = " + r.PathVar[1].value();
     return true;
 }
 

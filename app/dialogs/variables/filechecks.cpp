@@ -37,7 +37,7 @@ const Control* PathCheckDialog::ReadLabels(Labels& labels)
 
 std::string PathCheckDialog::PathTypeText(Long pathType)
 {
-    return RTrimBlanks(Names().PathTypeName[pathType - 'A']);
+    return RTrimBlanks(Names().PathTypeName[PathTypeIndex(pathType)]);
 }
 
 std::string PathCheckDialog::JumpText(const Labels& labels)

@@ -45,15 +45,14 @@ protected:
 };
 void LayOut(CommandDialogView& view, frmCheckPath& dialog);
 
-// Check File (50) and Delete File (51): the same record and boxes, their own wording.
+// Check File and Delete File: the same record and boxes, their own wording.
 class FileCheckDialog : public PathCheckDialog {
 public:
     using Record = FileCheckParm;
 
     VarOperand cboFileVar = FileNameBox();
 
-    bool Deletes() const { return Form().funcNo == kDeleteFile; }
-    static constexpr int kDeleteFile = 51;
+    bool Deletes() const { return Form().funcNo == fnDeleteFile; }
 
 protected:
     using PathCheckDialog::PathCheckDialog;
@@ -70,8 +69,8 @@ class frmFileCheck : public FileCheckDialog {
 public:
     frmFileCheck(LineEditContext& context, const DialogForm& form) : FileCheckDialog(context, form) {}
 };
-using frmCheckFile = frmFileCheck<50>;
-using frmDeleteFile = frmFileCheck<51>;
+using frmCheckFile = frmFileCheck<fnCheckFile>;
+using frmDeleteFile = frmFileCheck<fnDeleteFile>;
 void LayOut(CommandDialogView& view, FileCheckDialog& dialog);
 
 } // namespace tolmar

@@ -46,7 +46,7 @@ struct SubStrFunction {
     Long second;         // data type of the second operand: dtLong a count, dtString a text
 };
 
-// Right String (46), Left String (47) and In String (48): result = FUNCTION(text, second).
+// Right String, Left String and In String: result = FUNCTION(text, second).
 class SubStrDialog : public CommandDialog {
 public:
     using Record = SubStrParm;
