@@ -56,7 +56,6 @@ struct DialogForm {
     const char* caption = "";
     int helpContext = 0;
     WindowKind window = WindowKind::Fixed;
-    bool enterOnOk = true;   // Enter on the focused OK button accepts
     bool labelFilter = true; // the label box takes only the name characters
 };
 

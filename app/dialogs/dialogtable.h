@@ -62,13 +62,11 @@ struct DialogRow {
     DialogForm form;
 };
 
-// The few dialogs whose keys differ from the rule name it in their row.
+// The few dialogs whose label box takes any character name it in their row.
 struct KeyRules {
-    bool enterOnOk = true;
     bool labelFilter = true;
 };
-constexpr KeyRules kNoEnterOnOk{false, true};
-constexpr KeyRules kUnfilteredLabel{true, false};
+constexpr KeyRules kUnfilteredLabel{false};
 
 constexpr WindowKind Fixed = WindowKind::Fixed;
 constexpr WindowKind Sizable = WindowKind::Sizable;
@@ -76,7 +74,7 @@ constexpr WindowKind Sizable = WindowKind::Sizable;
 template <class D, int FuncNo>
 constexpr DialogRow<D, FuncNo> Row(const char* caption, int helpContext, WindowKind window = Fixed, KeyRules keys = {})
 {
-    return {{FuncNo, caption, helpContext, window, keys.enterOnOk, keys.labelFilter}};
+    return {{FuncNo, caption, helpContext, window, keys.labelFilter}};
 }
 
 inline constexpr auto kDialogRows = std::make_tuple(

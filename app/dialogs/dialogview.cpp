@@ -444,11 +444,10 @@ bool CommandDialogView::eventFilter(QObject* watched, QEvent* event)
     if (watched == cmdOk_ || watched == cmdCancel_) {
         if (!enter)
             return false;
-        if (watched == cmdCancel_) {
+        if (watched == cmdCancel_)
             reject();
-        } else if (model_.Form().enterOnOk) {
+        else
             OkClicked();
-        }
         return true;
     }
     const auto it = filtered_.find(watched);
